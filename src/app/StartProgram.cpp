@@ -1,0 +1,38 @@
+#include "app/StartProgram.h"
+
+#include "about/frmSplash.h"
+#include "app/ConstantTables.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+
+#include <QCoreApplication>
+
+namespace {
+std::function<void()> endProgramHandler;
+}
+
+void EndProgram() {
+    if (endProgramHandler)
+        endProgramHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+void setEndProgramHandler(std::function<void()> handler) { endProgramHandler = std::move(handler); }
+
+std::unique_ptr<frmMain> StartProgram() {
+    FillConstantTables();
+    LoadSettings();
+    auto splash = std::make_unique<frmSplash>();
+    splash->show();
+    QCoreApplication::processEvents();
+
+    auto main = std::make_unique<frmMain>();
+    const bool loaded = main->Form_Load();
+    splash.reset();
+    if (!loaded)
+        return nullptr;
+    main->show();
+    main->OpenBookRecordset();
+    return main;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Start-up and the end of the run.
+#include <functional>
+#include <memory>
+
+class frmMain;
+
+// Fills the tables, loads the settings, shows the splash, loads and shows the main window and
+// opens the book (its first page drawn). Returns the main window, or nullptr when the book is
+// missing (the message has been shown; nothing was saved and no window stays).
+std::unique_ptr<frmMain> StartProgram();
+
+// Ends the program at once (the event loop stops). Tests replace it.
+void EndProgram();
+void setEndProgramHandler(std::function<void()> handler);  // empty restores the default

@@ -1,0 +1,22 @@
+#pragma once
+// The book file: an SQLite database holding tblMain(ID, body, note, page, roman).
+// The program never creates or alters its schema.
+#include "platform/Sqlite.h"
+
+#include <QString>
+#include <memory>
+
+class BookDatabase {
+public:
+    // Opens an existing book for reading and writing notes (read-only where the file is).
+    // Throws BookError with a message for the reader when the file is not such a book.
+    explicit BookDatabase(const QString& path);
+    ~BookDatabase();
+
+    const QString& path() const { return m_path; }
+    SqliteDatabase& sqlite() { return *m_db; }
+
+private:
+    QString m_path;
+    std::unique_ptr<SqliteDatabase> m_db;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The data control's record set over the book: the whole table ("tblMain") or the rows of a
+// "SELECT * FROM tblMain WHERE ..." text, in reading (rowid) order. It keeps the ordered rowids
+// of its source and reads fields on demand; finds run in SQLite from the current position.
+//
+// Signals: aboutToLeave before the current record changes (bound controls write back here,
+// and before the record source is refreshed); repositioned after every change of the current
+// record, after every find (a failed one too), after a bookmark assignment and after a refresh.
+//
+// Criteria and source texts are Jet texts (see JetSql.h). Errors throw BookError.
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+class BookDatabase;
+
+class Recordset : public QObject {
+    Q_OBJECT
+public:
+    using Bookmark = qint64;  // the rowid of a record
+
+    explicit Recordset(BookDatabase* database = nullptr, QObject* parent = nullptr);
+    ~Recordset() override;
+
+    void setDatabase(BookDatabase* database);
+    BookDatabase* database() const { return m_database; }
+
+    // The record source: "tblMain" or a SELECT text. Takes effect on refresh().
+    void setRecordSource(const QString& source) { m_recordSource = source; }
+    const QString& recordSource() const { return m_recordSource; }
+    // Re-reads the source and makes its first record current (EOF and BOF when empty).
+    void refresh();
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();      // past the last record: EOF, no current record
+    void movePrevious();  // before the first record: BOF, no current record
+
+    // Finds by a Jet criteria text. First/Last search the whole source; Next/Previous start
+    // after/before the current record. A failed find leaves the current record and sets NoMatch.
+    void findFirst(const QString& criteria);
+    void findLast(const QString& criteria);
+    void findNext(const QString& criteria);
+    void findPrevious(const QString& criteria);
+
+    bool bof() const;
+    bool eof() const;
+    bool noMatch() const { return m_noMatch; }
+    bool hasCurrent() const { return !bof() && !eof(); }
+
+    Bookmark bookmark() const;  // throws when there is no current record
+    void setBookmark(Bookmark bookmark);
+
+    int recordCount() const { return int(m_rowids.size()); }
+    // 0-based position of the current record, -1 when there is none.
+    long long absolutePosition() const { return hasCurrent() ? m_index : -1; }
+
+    // A field of the current record by name (any letter case); a null QVariant for Null.
+    // Throws when there is no current record or no such field.
+    QVariant field(const QString& name) const;
+
+    // Writes the note field of the current record. Throws BookError with the reason when the
+    // file refuses the write (read-only, locked).
+    void setNote(const QString& note);
+
+signals:
+    void aboutToLeave();
+    void repositioned();
+
+private:
+    void find(const QString& criteria, int direction, bool fromCurrent);
+    void moveTo(long long index);
+
+    BookDatabase* m_database = nullptr;
+    QString m_recordSource = QStringLiteral("tblMain");
+    QString m_sourceWhere;   // SQLite condition of the source, empty for the whole table
+    std::vector<QVariant> m_sourceParams;
+    std::vector<qint64> m_rowids;
+    long long m_index = -1;  // -1 BOF, size() EOF
+    bool m_noMatch = false;
+};

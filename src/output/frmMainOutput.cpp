@@ -1,0 +1,6 @@
+#include "reader/frmMain.h"
+
+void frmMain::PrintCurrentPage() {}
+void frmMain::ExportText() {}
+void frmMain::ShowTempWindow() {}
+void frmMain::CopyMainSelection() {}

@@ -1,0 +1,110 @@
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFont>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+const char* const programTitle = "Orrindel";
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+class QtUi final : public Ui {
+public:
+    MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override {
+        QMessageBox box(dialogParent());
+        box.setWindowTitle(programTitle);
+        box.setText(text);
+        switch (icon) {
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        }
+        if (buttons == MsgButtons::YesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+            return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+        }
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MsgAnswer::Ok;
+    }
+
+    std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
+                                  const QString& title) override {
+        const QString name =
+            QFileDialog::getSaveFileName(dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
+                                         qtFilterFromProgramFilter(filter), nullptr,
+                                         QFileDialog::DontConfirmOverwrite);
+        if (name.isEmpty())
+            return std::nullopt;
+        return name;
+    }
+
+    std::optional<int> choosePrinter(QPrinter& printer) override {
+        QPrintDialog dialog(&printer, dialogParent());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return qMax(1, printer.copyCount());
+    }
+
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override {
+        QFont font(initial.name);
+        font.setPointSizeF(initial.size);
+        font.setBold(initial.bold);
+        font.setItalic(initial.italic);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, dialogParent());
+        if (!ok)
+            return std::nullopt;
+        return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
+    }
+
+    std::optional<std::int32_t> chooseColor(std::int32_t initial) override {
+        const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+        const QColor chosen = QColorDialog::getColor(start, dialogParent());
+        if (!chosen.isValid())
+            return std::nullopt;
+        return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    }
+
+    void beep() override { QApplication::beep(); }
+};
+
+QtUi qtUi;
+Ui* current = &qtUi;
+
+}  // namespace
+
+Ui& ui() { return *current; }
+
+void setUi(Ui* replacement) { current = replacement ? replacement : &qtUi; }
+
+QString qtFilterFromProgramFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList qtParts;
+    for (int i = 0; i < parts.size(); i += 2)
+        qtParts << parts[i];
+    return qtParts.join(";;");
+}
+
+QString initialFolderOnThisPlatform(const QString& folder) {
+#ifdef Q_OS_WIN
+    return folder;
+#else
+    if (folder.compare("c:\\", Qt::CaseInsensitive) == 0)
+        return QDir::homePath();
+    return folder;
+#endif
+}

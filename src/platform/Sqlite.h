@@ -1,0 +1,53 @@
+#pragma once
+// A small RAII layer over the SQLite C API. Failures throw SqliteError with SQLite's message.
+#include <QString>
+#include <QVariant>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteError : public std::runtime_error {
+public:
+    explicit SqliteError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString description() const { return QString::fromStdString(what()); }
+};
+
+class SqliteDatabase {
+public:
+    enum class Mode { ReadWrite, ReadOnly, Create };
+    SqliteDatabase(const QString& path, Mode mode);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    void exec(const QString& sql);  // statements without parameters or results
+    QString lastError() const;
+    qint64 changes() const;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+class SqliteStatement {
+public:
+    SqliteStatement(SqliteDatabase& db, const QString& sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Parameters count from 1. A null QVariant binds NULL; numbers bind as integers or reals.
+    void bind(int index, const QVariant& value);
+    // True while a row is available.
+    bool step();
+    void reset();  // ready to step again; keeps the bindings
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant column(int column) const;  // a null QVariant for NULL
+    qint64 columnInt64(int column) const;
+
+private:
+    SqliteDatabase& m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};

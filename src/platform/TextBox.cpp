@@ -1,0 +1,85 @@
+#include "platform/TextBox.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextCursor>
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            takeEditedText();
+    });
+}
+
+void TextBox::setText(const QString& text) {
+    m_text = text;
+    m_settingText = true;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
+    m_settingText = false;
+}
+
+void TextBox::takeEditedText() {
+    QString edited = toPlainText();
+    edited.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    m_text = edited;
+}
+
+int TextBox::toWidget(int pos) const {
+    pos = qBound(0, pos, int(m_text.size()));
+    int widgetPos = 0;
+    for (int i = 0; i < pos; ++i) {
+        if (m_text[i] == '\r' && i + 1 < m_text.size() && m_text[i + 1] == '\n')
+            continue;
+        ++widgetPos;
+    }
+    return widgetPos;
+}
+
+int TextBox::fromWidget(int widgetPos) const {
+    int seen = 0;
+    int i = 0;
+    for (; i < m_text.size() && seen < widgetPos; ++i) {
+        if (m_text[i] == '\r' && i + 1 < m_text.size() && m_text[i + 1] == '\n')
+            continue;
+        ++seen;
+    }
+    return i;
+}
+
+int TextBox::selStart() const { return fromWidget(textCursor().selectionStart()); }
+
+int TextBox::selLength() const {
+    const QTextCursor c = textCursor();
+    return fromWidget(c.selectionEnd()) - fromWidget(c.selectionStart());
+}
+
+QString TextBox::selText() const { return m_text.mid(selStart(), selLength()); }
+
+void TextBox::setSelStart(int start) { select(start, 0); }
+
+void TextBox::setSelLength(int length) { select(selStart(), length); }
+
+void TextBox::select(int start, int length) {
+    start = qBound(0, start, int(m_text.size()));
+    const int end = qBound(start, start + qMax(0, length), int(m_text.size()));
+    QTextCursor c = textCursor();
+    c.setPosition(toWidget(start));
+    c.setPosition(toWidget(end), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void TextBox::setColors(int foreColor, int backColor) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, colorFromWindowsRgb(foreColor));
+    p.setColor(QPalette::Base, colorFromWindowsRgb(backColor));
+    setPalette(p);
+}
+
+QColor colorFromWindowsRgb(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+int windowsRgbFromColor(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}

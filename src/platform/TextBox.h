@@ -1,0 +1,37 @@
+#pragma once
+// A multi-line text box that speaks the program's text: line breaks are CR LF, and selection
+// start and length count those characters. The widget itself only knows LF, so the CR LF text
+// is kept here and positions are mapped between the two.
+#include <QPlainTextEdit>
+
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return m_text; }
+
+    int selStart() const;
+    int selLength() const;
+    QString selText() const;
+    void setSelStart(int start);    // collapses the selection to a caret, as the old box did
+    void setSelLength(int length);  // extends from the current start
+    void select(int start, int length);
+
+    // Colours in the Windows RGB encoding (red in the low byte).
+    void setColors(int foreColor, int backColor);
+
+private:
+    int toWidget(int pos) const;
+    int fromWidget(int pos) const;
+    void takeEditedText();
+
+    QString m_text;
+    bool m_settingText = false;
+};
+
+// Windows RGB (red in the low byte) to a QColor and back.
+class QColor;
+QColor colorFromWindowsRgb(int rgb);
+int windowsRgbFromColor(const QColor& color);

@@ -1,0 +1,46 @@
+#pragma once
+// Every message box and common dialog of the program goes through Ui, so tests can script them.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+// The font fields the program edits; size in points (the dialog may give a fraction).
+struct FontChoice {
+    QString name;
+    double size = 12;
+    bool bold = false;
+    bool italic = false;
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+    // Title is always the program's title.
+    virtual MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok) = 0;
+    // Save-as: filter in the program's "Description (*.ext)|*.ext" form. Empty optional on Cancel.
+    virtual std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
+                                          const QString& title) = 0;
+    // Print dialog on the given printer; on OK the printer is set up and the number of copies
+    // the reader chose is returned. Empty optional on Cancel.
+    virtual std::optional<int> choosePrinter(QPrinter& printer) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
+    // Colours in the Windows RGB encoding (red in the low byte).
+    virtual std::optional<std::int32_t> chooseColor(std::int32_t initial) = 0;
+    virtual void beep() = 0;
+};
+
+// The Ui in force: the Qt one unless a test installed another.
+Ui& ui();
+void setUi(Ui* replacement);  // nullptr restores the Qt one
+
+// Maps the program's filter form "Text File (*.txt)|*.txt" to Qt's "Text File (*.txt)".
+QString qtFilterFromProgramFilter(const QString& filter);
+// The initial folder "c:\" means the user's home folder where there is no drive C.
+QString initialFolderOnThisPlatform(const QString& folder);

@@ -1,0 +1,82 @@
+#include "reader/DataControl.h"
+
+#include "book/BookError.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+QToolButton* arrowButton(QWidget* parent, const QString& name, const QString& glyph) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(glyph);
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return button;
+}
+}  // namespace
+
+DataControl::DataControl(QWidget* parent) : QWidget(parent), m_recordset(nullptr, this) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_first = arrowButton(this, "datMain.first", QStringLiteral("|\u25C0"));
+    m_previous = arrowButton(this, "datMain.previous", QStringLiteral("\u25C0"));
+    m_next = arrowButton(this, "datMain.next", QStringLiteral("\u25B6"));
+    m_last = arrowButton(this, "datMain.last", QStringLiteral("\u25B6|"));
+    m_caption = new QLabel(this);
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setFrameShape(QFrame::StyledPanel);
+    m_caption->setAutoFillBackground(true);
+    layout->addWidget(m_first);
+    layout->addWidget(m_previous);
+    layout->addWidget(m_caption, 1);
+    layout->addWidget(m_next);
+    layout->addWidget(m_last);
+    connect(m_first, &QToolButton::clicked, this, &DataControl::moveFirst);
+    connect(m_previous, &QToolButton::clicked, this, &DataControl::movePrevious);
+    connect(m_next, &QToolButton::clicked, this, &DataControl::moveNext);
+    connect(m_last, &QToolButton::clicked, this, &DataControl::moveLast);
+}
+
+void DataControl::setCaption(const QString& caption) { m_caption->setText(caption); }
+QString DataControl::caption() const { return m_caption->text(); }
+
+void DataControl::moveFirst() {
+    try {
+        if (m_recordset.recordCount() > 0)
+            m_recordset.moveFirst();
+    } catch (const BookError& e) {
+        emit moveFailed(e.description());
+    }
+}
+
+void DataControl::movePrevious() {
+    try {
+        if (m_recordset.absolutePosition() > 0)
+            m_recordset.movePrevious();
+    } catch (const BookError& e) {
+        emit moveFailed(e.description());
+    }
+}
+
+void DataControl::moveNext() {
+    try {
+        const long long position = m_recordset.absolutePosition();
+        if (position >= 0 && position + 1 < m_recordset.recordCount())
+            m_recordset.moveNext();
+    } catch (const BookError& e) {
+        emit moveFailed(e.description());
+    }
+}
+
+void DataControl::moveLast() {
+    try {
+        if (m_recordset.recordCount() > 0)
+            m_recordset.moveLast();
+    } catch (const BookError& e) {
+        emit moveFailed(e.description());
+    }
+}

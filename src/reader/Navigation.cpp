@@ -1,0 +1,4 @@
+#include "reader/frmMain.h"
+
+void frmMain::hsbMain_Change() {}
+void frmMain::hsbMain_Scroll() {}

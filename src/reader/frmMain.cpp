@@ -1,0 +1,377 @@
+#include "reader/frmMain.h"
+
+#include "app/ConstantTables.h"
+#include "app/Globals.h"
+#include "app/StartProgram.h"
+#include "book/BookDatabase.h"
+#include "book/BookError.h"
+#include "book/DatabaseLocation.h"
+#include "book/FileExists.h"
+#include "platform/Twips.h"
+#include "platform/Ui.h"
+#include "platform/WindowActivation.h"
+#include "settings/ProgramSettings.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+QPointer<frmMain> theMainWindow;
+
+template <typename W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+}  // namespace
+
+frmMain* frmMain::instance() { return theMainWindow.data(); }
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    theMainWindow = this;
+    setObjectName("frmMain");
+    setWindowTitle(ProgramTitle);
+    markProgramWindow(this);
+    buildControls();
+    buildMenus();
+    setTabOrder();
+    connect(&book(), &Recordset::repositioned, this, &frmMain::datMain_Reposition);
+    connect(datMain, &DataControl::moveFailed, this,
+            [](const QString& description) { ui().message(description, MsgIcon::None); });
+    BindNote();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+
+    famHidden = named(new QFrame(client), "famHidden");
+    famHidden->setFrameShape(QFrame::NoFrame);
+    txtMain = named(new TextBox(famHidden), "txtMain");
+    txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMain->setFont(QFont("MS Sans Serif", 9.75));
+    cmdBar = named(new QPushButton("Enter note here", famHidden), "cmdBar");
+    cmdBar->setFocusPolicy(Qt::TabFocus);
+    txtNote = named(new TextBox(famHidden), "txtNote");
+    txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNote->setText("Enter Your Note Here\r\n");
+
+    famTextToLookFor = named(new QGroupBox("Text to look for", client), "famTextToLookFor");
+    txtFind = named(new QLineEdit(famTextToLookFor), "txtFind");
+    optFind[0] = named(new QRadioButton("Whole Word", famTextToLookFor), indexed("optFind", 0));
+    optFind[1] = named(new QRadioButton("Any Part", famTextToLookFor), indexed("optFind", 1));
+    optFind[1]->setChecked(true);
+    const char* const findCaptions[4] = {"&Next", "&Previous", "&First", "&Last"};
+    for (int i = 0; i < 4; ++i) {
+        cmdFind[i] = named(new QPushButton(findCaptions[i], famTextToLookFor), indexed("cmdFind", i));
+        connect(cmdFind[i], &QPushButton::clicked, this, [this, i] { cmdFind_Click(i); });
+    }
+
+    famMove = named(new QGroupBox("Moving between pages", client), "famMove");
+    datMain = named(new DataControl(famMove), "datMain");
+    datMain->setCaption("Click to move around");
+    hsbMain = named(new QScrollBar(Qt::Horizontal, famMove), "hsbMain");
+    hsbMain->setMinimum(1);
+    hsbMain->setSingleStep(1);
+    hsbMain->setTracking(false);
+    connect(hsbMain, &QScrollBar::valueChanged, this, [this] { hsbMain_Change(); });
+    connect(hsbMain, &QScrollBar::sliderMoved, this, [this] { hsbMain_Scroll(); });
+
+    famQuery = named(new QGroupBox("Query", client), "famQuery");
+    const char* const queryCaptions[2] = {"&Query", "&UnQuery"};
+    for (int i = 0; i < 2; ++i) {
+        cmdQuery[i] = named(new QPushButton(queryCaptions[i], famQuery), indexed("cmdQuery", i));
+        connect(cmdQuery[i], &QPushButton::clicked, this, [this, i] { cmdQuery_Click(i); });
+    }
+
+    famGoTo = named(new QGroupBox("To Section...", client), "famGoTo");
+    cmbGoto = named(new QComboBox(famGoTo), "cmbGoto");
+    connect(cmbGoto, &QComboBox::activated, this, [this] { cmbGoto_Click(); });
+    cmdGoTo = named(new QPushButton("&Headers", famGoTo), "cmdGoTo");
+    connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
+
+    cmdLocate = named(new QPushButton("LOCATE", client), "cmdLocate");
+    cmdLocate->setFocusPolicy(Qt::NoFocus);
+    cmdLocate->hide();
+
+    // Design positions inside the bottom frames; the frames' tops follow the window height.
+    placeTwips(famTextToLookFor, 0, 0, 3510, 1095);
+    placeTwips(txtFind, 105, 255, 1695, 315);
+    placeTwips(optFind[0], 1890, 225, 1560, 285);
+    placeTwips(optFind[1], 1890, 480, 1560, 285);
+    for (int i = 0; i < 4; ++i)
+        placeTwips(cmdFind[i], 105 + i * 840, 720, 825, 300);
+    placeTwips(famMove, 3570, 0, 3045, 1095);
+    placeTwips(datMain, 120, 250, 2790, 300);
+    placeTwips(hsbMain, 120, 735, 2790, 255);
+    placeTwips(famQuery, 6720, 0, 1110, 1095);
+    placeTwips(cmdQuery[0], 105, 255, 900, 330);
+    placeTwips(cmdQuery[1], 105, 660, 900, 330);
+    placeTwips(famGoTo, 7920, 0, 2295, 1095);
+    placeTwips(cmbGoto, 105, 255, 2085, 315);
+    placeTwips(cmdGoTo, 105, 660, 2085, 330);
+    placeTwips(cmdLocate, 0, 0, 1380, 330);
+    placeTwips(cmdBar, 50, 0, 1000, 195);
+
+    for (QWidget* box : {static_cast<QWidget*>(txtFind), static_cast<QWidget*>(txtMain),
+                         static_cast<QWidget*>(txtNote)})
+        box->installEventFilter(this);
+    txtNote->viewport()->installEventFilter(this);
+    cmdBar->installEventFilter(this);
+    cmdBar->setMouseTracking(true);
+}
+
+void frmMain::buildMenus() {
+    auto add = [this](QMenu* menu, const char* arrayName, int index, const QString& caption,
+                      const QKeySequence& shortcut, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(indexed(arrayName, index));
+        if (!shortcut.isEmpty())
+            action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
+        return action;
+    };
+
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFileMenu");
+    mnuFile[0] = add(file, "mnuFile", 0, "&Print", QKeySequence("Ctrl+P"), &frmMain::mnuFile_Click);
+    mnuFile[1] = nullptr;
+    file->addSeparator();
+    mnuFile[2] = add(file, "mnuFile", 2, "&Export to Text File", QKeySequence("Ctrl+T"),
+                     &frmMain::mnuFile_Click);
+    mnuFile[3] = nullptr;
+    file->addSeparator();
+    mnuFile[4] = add(file, "mnuFile", 4, "E&xit", QKeySequence("Ctrl+X"), &frmMain::mnuFile_Click);
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("mnuEditMenu");
+    mnuEdit[0] = add(edit, "mnuEdit", 0, "&Copy", QKeySequence("Ctrl+C"), &frmMain::mnuEdit_Click);
+
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("mnuViewMenu");
+    mnuView[0] = add(view, "mnuView", 0, "&This text in new window...", QKeySequence("Ctrl+N"),
+                     &frmMain::mnuView_Click);
+    mnuView[1] = add(view, "mnuView", 1, "&Headers Index...", QKeySequence("Ctrl+H"),
+                     &frmMain::mnuView_Click);
+    mnuView[2] = add(view, "mnuView", 2, "&Note Window", QKeySequence(), &frmMain::mnuView_Click);
+    mnuView[2]->setCheckable(true);
+    mnuView[2]->setChecked(true);
+    mnuView[3] = nullptr;
+    view->addSeparator();
+    menuSectionsPerPage = view->addMenu("&Sections per page");
+    menuSectionsPerPage->setObjectName("mnuView(4)");
+    mnuView[4] = menuSectionsPerPage->menuAction();
+    mnuPara[0] = nullptr;
+    for (int k = 1; k <= 10; ++k) {
+        const QKeySequence shortcut(k < 10 ? QStringLiteral("Shift+F%1").arg(k)
+                                           : QStringLiteral("Shift+F11"));
+        mnuPara[k] = add(menuSectionsPerPage, "mnuPara", k, QString::number(k), shortcut,
+                         &frmMain::mnuPara_Click);
+        mnuPara[k]->setCheckable(true);
+    }
+    menuFontSize = view->addMenu("&Font Size");
+    menuFontSize->setObjectName("mnuView(5)");
+    mnuView[5] = menuFontSize->menuAction();
+    const char* const fontCaptions[5] = {"&Small", "&Medium", "&Large", "&Extra Large",
+                                         "&Really too large"};
+    for (int k = 0; k < 5; ++k) {
+        mnuFont[k] = add(menuFontSize, "mnuFont", k, fontCaptions[k], QKeySequence(),
+                         &frmMain::mnuFont_Click);
+        mnuFont[k]->setCheckable(true);
+    }
+
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    tools->setObjectName("mnuToolsMenu");
+    mnuTools[0] = nullptr;
+    mnuTools[1] = add(tools, "mnuTools", 1, "&Options...", QKeySequence("Ctrl+O"),
+                      &frmMain::mnuTools_Click);
+    mnuTools[2] = nullptr;
+    tools->addSeparator();
+    mnuTools[3] = add(tools, "mnuTools", 3, "&Find Your Note...", QKeySequence("Ctrl+Y"),
+                      &frmMain::mnuTools_Click);
+    mnuTools[4] = add(tools, "mnuTools", 4, "&Goto Page...", QKeySequence("F5"),
+                      &frmMain::mnuTools_Click);
+    mnuTools[5] = nullptr;
+    tools->addSeparator();
+    mnuTools[6] = add(tools, "mnuTools", 6, "&Feast Preparation Wizard...", QKeySequence(),
+                      &frmMain::mnuTools_Click);
+
+    QMenu* bookmarks = menuBar()->addMenu("&BookMark");
+    bookmarks->setObjectName("mnuBookMarkMenu");
+    mnuBookMark[0] = add(bookmarks, "mnuBookMark", 0, "&Add Bookmark", QKeySequence("Ctrl+A"),
+                         &frmMain::mnuBookMark_Click);
+    mnuBookMark[1] = add(bookmarks, "mnuBookMark", 1, "&Edit/Remove BookMarks", QKeySequence(),
+                         &frmMain::mnuBookMark_Click);
+    mnuBookMark[2] = nullptr;
+    bookmarks->addSeparator();
+    for (int k = 3; k <= 11; ++k) {
+        mnuBookMark[k] = add(bookmarks, "mnuBookMark", k, QString(), QKeySequence(),
+                             &frmMain::mnuBookMark_Click);
+        mnuBookMark[k]->setVisible(false);
+    }
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelpMenu");
+    mnuHelp[0] = add(help, "mnuHelp", 0, "&About...", QKeySequence(), &frmMain::mnuHelp_Click);
+}
+
+void frmMain::setTabOrder() {
+    const QList<QWidget*> order = {txtFind,    optFind[0], optFind[1], cmdFind[0], cmdFind[1],
+                                   cmdFind[2], cmdFind[3], hsbMain,    cmdQuery[0], cmdQuery[1],
+                                   cmbGoto,    cmdGoTo,    txtMain,    txtNote,    cmdBar};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+bool frmMain::LoadDataBase() {
+    m_databaseName = locateDatabase();
+    if (m_databaseName.isEmpty() || !FileExists(m_databaseName)) {
+        ui().message(missingDatabaseMessage(), MsgIcon::Critical);
+        return false;
+    }
+    try {
+        m_database = std::make_unique<BookDatabase>(m_databaseName);
+    } catch (const BookError& e) {
+        // A file of that name that is not a book: say so rather than fail later.
+        ui().message(e.description(), MsgIcon::Critical);
+        return false;
+    }
+    book().setDatabase(m_database.get());
+    return true;
+}
+
+bool frmMain::Form_Load() {
+    FillConstantTables();
+    if (!LoadDataBase())
+        return false;
+    cmbGoto->clear();
+    for (int row = 1; row <= WritingCount; ++row)
+        cmbGoto->addItem(WritingTitles[row]);
+    IgnoreSectionClick = true;
+    cmbGoto->setCurrentIndex(0);
+    IgnoreSectionClick = false;
+    ProgramSettings.NoteHeight = 700;
+    mnuView[2]->setChecked(ProgramSettings.ViewNote);
+    CreateMenu();
+    hsbMain->setPageStep(3);
+    hsbMain->setMaximum(269);
+    for (int k = 1; k <= 10; ++k)
+        mnuPara[k]->setChecked(k == ProgramSettings.ParagraphsPerPage);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        resize(int(area.width() * 0.98), int(area.height() * 0.95));
+        move(area.topLeft());
+    }
+    CopyDisplaySettingsToMainWindow();
+    return true;
+}
+
+void frmMain::OpenBookRecordset() {
+    try {
+        book().setRecordSource("tblMain");
+        book().refresh();
+    } catch (const BookError& e) {
+        ui().message(e.description(), MsgIcon::None);
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!m_unloaded) {
+        m_unloaded = true;
+        WritePendingNote();
+        SaveSettings();
+    }
+    event->accept();
+    EndProgram();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        (watched == txtFind || watched == txtMain || watched == txtNote)) {
+        // The window's accelerators win over the text boxes' own editing keys.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier &&
+            (key->key() == Qt::Key_C || key->key() == Qt::Key_X || key->key() == Qt::Key_A)) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (watched == txtFind && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        txtFind_KeyDown(enter ? 13 : key->key());
+        return enter;
+    }
+    if (watched == cmdBar) {
+        if (event->type() == QEvent::MouseMove) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            cmdBar_MouseMove(mouse->buttons(), Twips::fromPixelsY(int(mouse->position().y())));
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            cmdBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
+        }
+    }
+    if ((watched == txtNote || watched == txtNote->viewport()) &&
+        (event->type() == QEvent::FocusOut || event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonRelease))
+        txtNote_Guard();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::mnuFile_Click(int index) {
+    switch (index) {
+    case 0: PrintCurrentPage(); break;
+    case 2: ExportText(); break;
+    case 4: close(); break;
+    default: break;
+    }
+}
+
+void frmMain::mnuEdit_Click(int index) {
+    if (index == 0)
+        CopyMainSelection();
+}
+
+void frmMain::mnuView_Click(int index) {
+    switch (index) {
+    case 0: ShowTempWindow(); break;
+    case 1: ShowHeaders(); break;
+    case 2: ToggleNoteWindow(); break;
+    default: break;
+    }
+}
+
+void frmMain::mnuTools_Click(int index) {
+    switch (index) {
+    case 1: ShowOptions(); break;
+    case 3:
+        if (!mnuView[2]->isChecked())
+            mnuView_Click(2);
+        ShowNoteSearch();
+        break;
+    case 4: ShowGoto(); break;
+    case 6: ShowFeastWizard(); break;
+    default: break;
+    }
+}
+
+void frmMain::mnuHelp_Click(int index) {
+    if (index == 0)
+        ShowAbout();
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The main reading window. One class; each folder of the program contributes the handlers of
+// the behaviour it owns (search/, notes/, bookmarks/, output/, feast/, settings/, about/).
+#include "platform/TextBox.h"
+#include "reader/DataControl.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QComboBox>
+#include <QFrame>
+#include <memory>
+
+class BookDatabase;
+class QAction;
+class QMenu;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The one main window of the run, or nullptr.
+    static frmMain* instance();
+
+    // --- controls, named as the program names them (objectName is the same) ---
+    QFrame* famHidden;
+    TextBox* txtMain;
+    QPushButton* cmdBar;
+    TextBox* txtNote;
+    QGroupBox* famTextToLookFor;
+    QLineEdit* txtFind;
+    QRadioButton* optFind[2];
+    QPushButton* cmdFind[4];
+    QGroupBox* famMove;
+    DataControl* datMain;
+    QScrollBar* hsbMain;
+    QGroupBox* famQuery;
+    QPushButton* cmdQuery[2];
+    QGroupBox* famGoTo;
+    QComboBox* cmbGoto;
+    QPushButton* cmdGoTo;
+    QPushButton* cmdLocate;
+
+    // --- menus: one indexed array each; separators are null entries ---
+    QAction* mnuFile[5];
+    QAction* mnuEdit[1];
+    QAction* mnuView[6];
+    QAction* mnuPara[11];  // 1 to 10
+    QAction* mnuFont[5];
+    QAction* mnuTools[7];  // 1 to 6
+    QAction* mnuBookMark[12];
+    QAction* mnuHelp[1];
+    QMenu* menuSectionsPerPage;
+    QMenu* menuFontSize;
+
+    Recordset& book() { return datMain->recordset(); }
+    BookDatabase* database() const { return m_database.get(); }
+
+    // --- start-up and shutdown (app/, reader/) ---
+    // The load handler, steps 1 to 12. False when the book is missing: the message has been
+    // shown and the program must end.
+    bool Form_Load();
+    bool LoadDataBase();
+    // Opens the book from the data control's database name: first record current, first page.
+    void OpenBookRecordset();
+
+    // --- page composition and navigation (reader/) ---
+    void WriteTextToScreen();
+    void AssignCaption(const QVariant& fromPage, const QString& toPage);
+    void datMain_Reposition();
+    void hsbMain_Change();
+    void hsbMain_Scroll();
+    void Form_Resize();
+    void MainFormResize();
+    void mnuPara_Click(int index);
+    void mnuFont_Click(int index);
+    // Back to the whole book (UnQuery and the empty-query return).
+    void ReturnToWholeBook();
+
+    // --- menu dispatch (reader/) ---
+    void mnuFile_Click(int index);
+    void mnuEdit_Click(int index);
+    void mnuView_Click(int index);
+    void mnuTools_Click(int index);
+    void mnuHelp_Click(int index);
+
+    // --- find, query, headers, go to (search/) ---
+    void cmdFind_Click(int index);
+    bool SearchCurrentTxtBox(const QString& locate);
+    void txtFind_KeyDown(int keyCode);
+    void cmdQuery_Click(int index);
+    void cmbGoto_Click();
+    void cmdGoTo_Click();
+    void ShowHeaders();
+    void ShowGoto();
+
+    // --- notes (notes/) ---
+    void BindNote();  // connects txtNote to the recordset; called once from the constructor
+    void WritePendingNote();  // writes an edited note to its record now; tells the reader on failure
+    void txtNote_Guard();     // the single-space rule
+    void ToggleNoteWindow();
+    void cmdBar_MouseMove(Qt::MouseButtons buttons, double yTwips);
+    void cmdBar_MouseUp(Qt::MouseButton button);
+    void ShowNoteSearch();
+
+    // --- bookmarks (bookmarks/) ---
+    void CreateMenu();
+    void mnuBookMark_Click(int index);
+
+    // --- options and about (settings/, about/) ---
+    void ShowOptions();
+    void ShowAbout();
+
+    // --- output (output/) ---
+    void PrintCurrentPage();
+    void ExportText();
+    void ShowTempWindow();
+    void CopyMainSelection();
+
+    // --- feast (feast/) ---
+    void ShowFeastWizard();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void setTabOrder();
+
+    std::unique_ptr<BookDatabase> m_database;
+    QString m_databaseName;
+    bool m_unloaded = false;
+
+public:
+    // State of the note binding (notes/): the box was edited since its record became current;
+    // the box is being filled by the binding.
+    struct NoteState {
+        bool dirty = false;
+        bool loading = false;
+    } noteState;
+};
+
+// Copies the display preferences to the main window's text boxes and redraws the page.
+void ApplyDisplaySettings();
+// The copy part only (start-up uses it without the redraw).
+void CopyDisplaySettingsToMainWindow();

@@ -1,0 +1,3 @@
+#include "reader/frmMain.h"
+
+void frmMain::ShowOptions() {}

@@ -1,0 +1,35 @@
+#include "BookBuilder.h"
+
+#include "platform/Sqlite.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString writeBook(const QString& path, const QList<SectionRow>& sections) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    SqliteDatabase db(path, SqliteDatabase::Mode::Create);
+    db.exec("CREATE TABLE tblMain(ID INTEGER NOT NULL UNIQUE, body TEXT, note TEXT, page INTEGER, "
+            "roman TEXT)");
+    db.exec("BEGIN");
+    SqliteStatement insert(db, "INSERT INTO tblMain(ID, body, note, page, roman) VALUES(?,?,?,?,?)");
+    for (const SectionRow& s : sections) {
+        insert.reset();
+        insert.bind(1, QVariant(s.id));
+        insert.bind(2, s.body);
+        insert.bind(3, s.note);
+        insert.bind(4, QVariant(s.page));
+        insert.bind(5, s.roman);
+        insert.step();
+    }
+    db.exec("COMMIT");
+    return path;
+}
+
+QList<SectionRow> simpleSections(int count, int sectionsPerPage) {
+    QList<SectionRow> rows;
+    for (int k = 0; k < count; ++k)
+        rows.append({1000 + 10 * k, QStringLiteral("Section %1 text.").arg(k + 1),
+                     1 + k / qMax(1, sectionsPerPage), QStringLiteral("Romans")});
+    return rows;
+}

@@ -1,0 +1,59 @@
+#include "ScriptedUi.h"
+
+#include <QPrinter>
+
+MsgAnswer ScriptedUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
+    messages.append({text, icon, buttons});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+}
+
+std::optional<QString> ScriptedUi::saveAs(const QString& filter, const QString& initialFolder,
+                                          const QString& title) {
+    saveAsCalls.append({filter, initialFolder, title});
+    return saveAsAnswers.isEmpty() ? std::nullopt : saveAsAnswers.dequeue();
+}
+
+std::optional<int> ScriptedUi::choosePrinter(QPrinter& printer) {
+    ++printDialogs;
+    if (printAnswers.isEmpty())
+        return std::nullopt;
+    const std::optional<PrintAnswer> answer = printAnswers.dequeue();
+    if (!answer)
+        return std::nullopt;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->pdfPath);
+    return answer->copies;
+}
+
+std::optional<FontChoice> ScriptedUi::chooseFont(const FontChoice& initial) {
+    fontRequests.append(initial);
+    return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
+}
+
+std::optional<std::int32_t> ScriptedUi::chooseColor(std::int32_t initial) {
+    colorRequests.append(initial);
+    return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+}
+
+void ScriptedUi::clear() {
+    messages.clear();
+    saveAsCalls.clear();
+    fontRequests.clear();
+    colorRequests.clear();
+    printDialogs = 0;
+    beeps = 0;
+    answers.clear();
+    saveAsAnswers.clear();
+    printAnswers.clear();
+    fontAnswers.clear();
+    colorAnswers.clear();
+}
+
+QStringList ScriptedUi::messageTexts() const {
+    QStringList texts;
+    for (const ShownMessage& m : messages)
+        texts << m.text;
+    return texts;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A Ui for tests: records every message and dialog, and answers from queues.
+#include "platform/Ui.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+struct ShownMessage {
+    QString text;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+struct SaveAsCall {
+    QString filter, initialFolder, title;
+};
+
+struct PrintAnswer {
+    int copies = 1;
+    QString pdfPath;  // the printer writes this PDF file
+};
+
+class ScriptedUi : public Ui {
+public:
+    ScriptedUi() { setUi(this); }
+    ~ScriptedUi() override { setUi(nullptr); }
+
+    MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
+                                  const QString& title) override;
+    std::optional<int> choosePrinter(QPrinter& printer) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
+    void beep() override { ++beeps; }
+
+    void clear();
+    QStringList messageTexts() const;
+
+    // What was shown.
+    QList<ShownMessage> messages;
+    QList<SaveAsCall> saveAsCalls;
+    QList<FontChoice> fontRequests;
+    QList<std::int32_t> colorRequests;
+    int printDialogs = 0;
+    int beeps = 0;
+
+    // Answers; an empty queue answers Ok (Yes for a question), and Cancel for dialogs.
+    QQueue<MsgAnswer> answers;
+    QQueue<std::optional<QString>> saveAsAnswers;
+    QQueue<std::optional<PrintAnswer>> printAnswers;
+    QQueue<std::optional<FontChoice>> fontAnswers;
+    QQueue<std::optional<std::int32_t>> colorAnswers;
+};

@@ -1,0 +1,57 @@
+#include "TestEnv.h"
+
+#include "app/StartProgram.h"
+#include "book/DatabaseLocation.h"
+#include "reader/frmMain.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+ScriptedUi* scriptedUi = nullptr;
+
+QString firstCandidateBookPath() { return databaseCandidates().value(0); }
+
+std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections) {
+    writeBook(firstCandidateBookPath(), sections);
+    return StartProgram();
+}
+
+void clearSettings() {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "mirval", "mirval");
+    settings.clear();
+    settings.sync();
+}
+
+void whenModal(std::function<void(QWidget*)> action) {
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [action, tries, poll] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            action(modal);
+            return;
+        }
+        if (++*tries < 500)
+            QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+int runOrrindelTest(int argc, char** argv, QObject* test) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("mirval");
+    ScriptedUi scripted;
+    scriptedUi = &scripted;
+    setEndProgramHandler([] {});
+    QDir::setCurrent(home.path());
+    return QTest::qExec(test, argc, argv);
+}

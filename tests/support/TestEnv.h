@@ -1,0 +1,37 @@
+#pragma once
+// The environment of one test program: a temporary home (so settings, data folders and the
+// book candidates are the test's own), the offscreen platform and a scripted Ui.
+#include "BookBuilder.h"
+#include "ScriptedUi.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class frmMain;
+
+// The first candidate of the book search order under the temporary home.
+QString firstCandidateBookPath();
+
+// Writes a book at the first candidate and starts the program on it (settings as they are in
+// the temporary store). The main window is shown and its first page drawn.
+std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections);
+
+// Removes every stored setting.
+void clearSettings();
+
+// Runs `action` as soon as a modal window is open (the window's dialog is passed), so a test
+// can drive a modal window from inside; gives up after a few seconds.
+void whenModal(std::function<void(QWidget*)> action);
+
+// Defines main(): sets a temporary HOME, the offscreen platform and test mode, installs a
+// scripted Ui (the global `scriptedUi`), and runs the test object.
+extern ScriptedUi* scriptedUi;
+int runOrrindelTest(int argc, char** argv, QObject* test);
+
+#define ORRINDEL_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char** argv) {                                                        \
+        TestObject test;                                                                      \
+        return runOrrindelTest(argc, argv, &test);                                            \
+    }
