@@ -1,9 +1,141 @@
+// The note pane of the main window: the note box bound to the note field of the current
+// section, the splitter bar above it and the View menu's "&Note Window" toggle.
+#include "book/BookError.h"
+#include "platform/Twips.h"
+#include "platform/Ui.h"
 #include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
 
-void frmMain::BindNote() {}
-void frmMain::WritePendingNote() {}
-void frmMain::txtNote_Guard() {}
-void frmMain::ToggleNoteWindow() {}
-void frmMain::cmdBar_MouseMove(Qt::MouseButtons, double) {}
-void frmMain::cmdBar_MouseUp(Qt::MouseButton) {}
-void frmMain::ShowNoteSearch() {}
+#include <QCursor>
+#include <cmath>
+#include <limits>
+
+namespace {
+// Which record the box was filled from and the text it was filled with, kept on the box itself
+// so that an edit is only ever written to its own record.
+const char* const noteRecordProperty = "orrindelNoteRecord";
+const char* const noteLoadedProperty = "orrindelNoteLoaded";
+
+std::int16_t toInt16(double value) {
+    // Rounds half to even, as the old integer conversion did; out-of-range drags stay in range.
+    const double rounded = std::nearbyint(value);
+    if (rounded < std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
+    if (rounded > std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    return std::int16_t(rounded);
+}
+
+QString errorText(const std::exception& e) {
+    if (const auto* book = dynamic_cast<const BookError*>(&e))
+        return book->description();
+    return QString::fromStdString(e.what());
+}
+} // namespace
+
+void frmMain::BindNote() {
+    noteState = NoteState{};
+    txtNote->setProperty(noteRecordProperty, QVariant());
+    connect(txtNote, &QPlainTextEdit::textChanged, this, [this] {
+        if (!noteState.loading)
+            noteState.dirty = true;
+    });
+    connect(&book(), &Recordset::aboutToLeave, this, [this] { WritePendingNote(); });
+    connect(&book(), &Recordset::repositioned, this, [this] {
+        Recordset& rs = book();
+        QVariant record;
+        QString note;
+        try {
+            if (rs.hasCurrent()) {
+                record = rs.bookmark();
+                note = rs.field("note").toString();
+            }
+        } catch (const std::exception& e) {
+            // The record cannot be read: show no note rather than a wrong one.
+            record = QVariant();
+            note.clear();
+            ui().message(errorText(e), MsgIcon::None);
+        }
+        // A find that found nothing stays on the record: keep what the reader is typing.
+        if (noteState.dirty && record.isValid() && record == txtNote->property(noteRecordProperty))
+            return;
+        noteState.loading = true;
+        txtNote->setText(note);
+        noteState.loading = false;
+        noteState.dirty = false;
+        txtNote->setProperty(noteRecordProperty, record);
+        txtNote->setProperty(noteLoadedProperty, note);
+        // Without a current record there is nothing to write a note to.
+        txtNote->setReadOnly(!record.isValid());
+    });
+}
+
+void frmMain::WritePendingNote() {
+    if (!noteState.dirty)
+        return;
+    noteState.dirty = false;
+    const QVariant record = txtNote->property(noteRecordProperty);
+    if (!record.isValid())
+        return;
+    QString note = txtNote->text();
+    if (note.isEmpty()) {
+        // A cleared note is stored as one space, however the box was left.
+        noteState.loading = true;
+        txtNote->setText(" ");
+        noteState.loading = false;
+        note = " ";
+    }
+    if (note == txtNote->property(noteLoadedProperty).toString())
+        return;
+    try {
+        Recordset& rs = book();
+        if (!rs.hasCurrent() || QVariant(rs.bookmark()) != record)
+            throw BookError("The section of this note is no longer the current one.");
+        rs.setNote(note);
+        txtNote->setProperty(noteLoadedProperty, note);
+    } catch (const std::exception& e) {
+        ui().message(QStringLiteral("Your note could not be saved:\r\n\r\n") + errorText(e),
+                     MsgIcon::Exclamation);
+    }
+}
+
+void frmMain::txtNote_Guard() {
+    if (txtNote->isReadOnly())
+        return;
+    if (txtNote->text().isEmpty())
+        txtNote->setText(" "); // not loading: counts as the reader's edit
+}
+
+void frmMain::ToggleNoteWindow() {
+    ProgramSettings.ViewNote = !ProgramSettings.ViewNote;
+    mnuView[2]->setChecked(ProgramSettings.ViewNote);
+    Form_Resize();
+}
+
+void frmMain::cmdBar_MouseMove(Qt::MouseButtons buttons, double yTwips) {
+    cmdBar->setCursor(Qt::SizeVerCursor);
+    if (buttons & Qt::LeftButton) {
+        // The bar is drawn over both boxes while it moves.
+        txtMain->lower();
+        txtNote->lower();
+        cmdBar->raise();
+        const double top = Twips::fromPixelsY(cmdBar->y()) + yTwips;
+        cmdBar->move(cmdBar->x(), Twips::toPixelsY(top));
+        ProgramSettings.NoteHeight = toInt16(Twips::fromPixelsY(famHidden->height()) -
+                                             Twips::fromPixelsY(txtMain->y()) - top);
+    }
+    cmdBar->setCursor(Qt::SizeVerCursor);
+}
+
+void frmMain::cmdBar_MouseUp(Qt::MouseButton button) {
+    if (button != Qt::LeftButton)
+        return;
+    const double frameHeight = Twips::fromPixelsY(famHidden->height());
+    if (ProgramSettings.NoteHeight < 500)
+        ProgramSettings.NoteHeight = 500;
+    if (ProgramSettings.NoteHeight > frameHeight - 500)
+        ProgramSettings.NoteHeight = toInt16(frameHeight - 500);
+    cmdBar->unsetCursor();
+    Form_Resize();
+    txtNote->setFocus();
+}
