@@ -1,0 +1,110 @@
+#include "search/frmGoto.h"
+
+#include "app/CenterForm.h"
+#include "app/Globals.h"
+#include "platform/Ui.h"
+#include "platform/WaitCursor.h"
+#include "platform/WindowActivation.h"
+#include "reader/frmMain.h"
+#include "search/SearchText.h"
+#include "search/SearchWindows.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<frmGoto> theGoto;
+}
+
+frmGoto* frmGoto::instance() {
+    return theGoto.data();
+}
+
+frmGoto* frmGoto::showGoto() {
+    if (!theGoto || !theGoto->isVisible())
+        theGoto = new frmGoto(frmMain::instance());
+    bringToFront(theGoto);
+    return theGoto;
+}
+
+frmGoto::frmGoto(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
+    setObjectName("frmGoto");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Go to page...");
+
+    cmbPage = new QComboBox(this);
+    cmbPage->setObjectName("cmbPage");
+    cmbPage->setEditable(true);
+    cmbPage->setInsertPolicy(QComboBox::NoInsert);
+    const char* const captions[2] = {"&Go!", "&Cancel"};
+    for (int i = 0; i < 2; ++i) {
+        cmdGoto[i] = new QPushButton(captions[i], this);
+        cmdGoto[i]->setObjectName(QStringLiteral("cmdGoto(%1)").arg(i));
+        cmdGoto[i]->setAutoDefault(false);
+        connect(cmdGoto[i], &QPushButton::clicked, this, [this, i] { cmdGoto_Click(i); });
+    }
+    cmdGoto[0]->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdGoto[0]);
+    buttons->addWidget(cmdGoto[1]);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(cmbPage);
+    outer->addLayout(buttons);
+    QWidget::setTabOrder(cmdGoto[0], cmdGoto[1]);
+    QWidget::setTabOrder(cmdGoto[1], cmbPage);
+    cmdGoto[0]->setFocus();
+
+    setFixedTwipsSize(this, 2580, 1230);
+    CenterForm(this);
+    for (int page = FirstPageNumber; page <= LastPageNumber; ++page)
+        cmbPage->addItem(QString::number(page));
+    cmbPage->setCurrentIndex(0);
+
+    onOtherProgramWindowActivated(this, ActivationReaction::ReturnsToFront, [this] {
+        if (!isVisible())
+            return;
+        ui().beep();
+        bringToFront(this);
+    });
+}
+
+// Esc: the cancel button.
+void frmGoto::reject() {
+    cmdGoto_Click(1);
+}
+
+void frmGoto::cmdGoto_Click(int index) {
+    if (index == 1) {
+        PageSearching = false;
+        close();
+        return;
+    }
+    if (index != 0)
+        return;
+    const double page = leadingNumber(cmbPage->currentText());
+    if (page < FirstPageNumber || page > LastPageNumber) {
+        ui().message(pageRangeMessage(), MsgIcon::Information);
+        cmbPage->setFocus();
+        return;
+    }
+    frmMain* main = frmMain::instance();
+    PageSearching = true;
+    if (main) {
+        // A page search is silent: a page without sections leads to the next one that has.
+        try {
+            {
+                WaitCursor wait;
+                main->book().findFirst(pageCriteria(page));
+            }
+            for (int i = 1; i <= 10 && !PageFound; ++i)
+                main->book().findFirst(pageCriteria(page + i));
+        } catch (const std::exception&) {
+        }
+    }
+    PageSearching = false;
+    close();
+}
