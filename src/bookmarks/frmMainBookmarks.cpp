@@ -1,4 +1,63 @@
 #include "reader/frmMain.h"
 
-void frmMain::CreateMenu() {}
-void frmMain::mnuBookMark_Click(int) {}
+#include "book/BookError.h"
+#include "bookmarks/BookmarkTable.h"
+#include "bookmarks/frmAddBookMark.h"
+#include "bookmarks/frmBookMark.h"
+#include "platform/Ui.h"
+#include "platform/WindowActivation.h"
+#include "settings/ProgramSettings.h"
+
+#include <QAction>
+
+namespace {
+constexpr int FirstBookmarkItem = 3;
+constexpr int LastBookmarkItem = 11;
+} // namespace
+
+void frmMain::CreateMenu() {
+    int n = 0;
+    for (int slot = 0; slot <= 8; ++slot)
+        if (!BookMarkText[slot].isEmpty())
+            ++n;
+    for (int i = FirstBookmarkItem; i <= LastBookmarkItem; ++i) {
+        mnuBookMark[i]->setText(QString());
+        mnuBookMark[i]->setVisible(false);
+    }
+    // The table is gap-free, so the filled slots come first; the last pass meets a free one.
+    for (int i = FirstBookmarkItem; i <= FirstBookmarkItem + n && i <= LastBookmarkItem; ++i) {
+        const int slot = i - FirstBookmarkItem;
+        if (!BookMarkText[slot].isEmpty()) {
+            mnuBookMark[i]->setText(bookmarkMenuCaption(slot));
+            mnuBookMark[i]->setVisible(true);
+        }
+    }
+}
+
+void frmMain::mnuBookMark_Click(int index) {
+    if (index == 0) {
+        static QPointer<frmAddBookMark> addDialog;
+        if (!addDialog)
+            addDialog = new frmAddBookMark(this);
+        bringToFront(addDialog);
+        return;
+    }
+    if (index == 1) {
+        static QPointer<frmBookMark> editDialog;
+        if (!editDialog)
+            editDialog = new frmBookMark(this);
+        bringToFront(editDialog);
+        return;
+    }
+    if (index < FirstBookmarkItem || index > LastBookmarkItem)
+        return;
+    // The stored ID is read as a number; a text that is not one leads nowhere, silently.
+    const std::optional<qint64> id = bookmarkIdNumber(BookMarkID[index - FirstBookmarkItem]);
+    if (!id)
+        return;
+    try {
+        book().findFirst("ID = " + QString::number(*id));
+    } catch (const BookError& e) {
+        ui().message(e.description(), MsgIcon::None);
+    }
+}

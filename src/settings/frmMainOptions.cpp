@@ -1,3 +1,11 @@
 #include "reader/frmMain.h"
 
-void frmMain::ShowOptions() {}
+#include "platform/WindowActivation.h"
+#include "settings/frmOptions.h"
+
+void frmMain::ShowOptions() {
+    static QPointer<frmOptions> options;
+    if (!options)
+        options = new frmOptions(this);
+    bringToFront(options);
+}
