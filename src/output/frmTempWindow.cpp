@@ -1,0 +1,70 @@
+#include "output/frmTempWindow.h"
+
+#include "app/CenterForm.h"
+#include "output/CopyText.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+#include "platform/WindowActivation.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+
+#include <QPushButton>
+
+frmTempWindow::frmTempWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmTempWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle("Temporary Window");
+    setFixedSize(Twips::sizeToPixels(7905, 5100));
+    markProgramWindow(this);
+
+    txtTempWindow = new TextBox(this);
+    txtTempWindow->setObjectName("txtTempWindow");
+    txtTempWindow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    placeTwips(txtTempWindow, 0, 0, 7815, 4575);
+
+    const char* const captions[3] = {"Cl&ose", "&Copy", "Select &All"};
+    const int lefts[3] = {6720, 4320, 5520};
+    for (int i = 0; i < 3; ++i) {
+        cmdTemp[i] = new QPushButton(captions[i], this);
+        cmdTemp[i]->setObjectName(QStringLiteral("cmdTemp(%1)").arg(i));
+        placeTwips(cmdTemp[i], lefts[i], 4680, 1095, 375);
+        connect(cmdTemp[i], &QPushButton::clicked, this, [this, i] { cmdTemp_Click(i); });
+    }
+    cmdTemp[1]->setDefault(true);
+    // Esc is the cancel button's key: QDialog's reject() closes the window.
+    QWidget::setTabOrder(txtTempWindow, cmdTemp[1]);
+    QWidget::setTabOrder(cmdTemp[1], cmdTemp[2]);
+    QWidget::setTabOrder(cmdTemp[2], cmdTemp[0]);
+
+    ScreenSetup();
+}
+
+void frmTempWindow::ScreenSetup() {
+    CenterForm(this);
+    QFont font(ProgramSettings.FontName);
+    font.setBold(ProgramSettings.FontBold != 0);
+    font.setPointSize(qMax<int>(1, ProgramSettings.FontSize));
+    font.setItalic(ProgramSettings.FontItalic != 0);
+    txtTempWindow->setFont(font);
+    if (const frmMain* main = frmMain::instance())
+        txtTempWindow->setText(main->txtMain->text());
+}
+
+void frmTempWindow::cmdTemp_Click(int index) {
+    switch (index) {
+    case 0:
+        close();
+        break;
+    case 1:
+        CopySelectionToClipboard(*txtTempWindow);
+        break;
+    case 2:
+        txtTempWindow->setFocus();
+        txtTempWindow->select(0, int(txtTempWindow->text().size()));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,207 @@
+#include "TestEnv.h"
+
+#include "book/BookDatabase.h"
+#include "output/frmTempWindow.h"
+#include "platform/Sqlite.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QList<frmTempWindow*> tempWindows() {
+    QList<frmTempWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<frmTempWindow*>(w))
+            found << t;
+    return found;
+}
+
+// The book as stored: bodies and notes in reading order.
+QStringList storedSections() {
+    SqliteDatabase db(firstCandidateBookPath(), SqliteDatabase::Mode::ReadOnly);
+    SqliteStatement select(db, "SELECT body, note FROM tblMain ORDER BY rowid");
+    QStringList rows;
+    while (select.step())
+        rows << select.column(0).toString() + "|" + select.column(1).toString();
+    return rows;
+}
+
+} // namespace
+
+class CopyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        scriptedUi->clear();
+        QGuiApplication::clipboard()->setText("before");
+    }
+    void copyNeedsTwoCharacters_data();
+    void copyNeedsTwoCharacters();
+    void tempWindowIsSingleAndHoldsTheCurrentPage();
+    void tempWindowTakesTheDisplayFont();
+    void editsInTheTempWindowGoNowhere();
+    void tempWindowButtons();
+};
+
+void CopyTest::copyNeedsTwoCharacters_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("copied"); // empty: refused
+    for (const char* how : {"Edit menu", "Ctrl+C in txtFind", "temporary window"}) {
+        QTest::addRow("%s, nothing selected", how) << QString(how) << 3 << 0 << QString();
+        QTest::addRow("%s, one character", how) << QString(how) << 0 << 1 << QString();
+        QTest::addRow("%s, two characters", how) << QString(how) << 0 << 2 << QString("Se");
+    }
+    // A line end is two characters of the box and a plain LF on the clipboard.
+    QTest::addRow("line end alone") << QString("Edit menu") << 15 << 2 << QString("\n");
+    QTest::addRow("across sections")
+        << QString("temporary window") << 10 << 10 << QString("text.\n\nS");
+}
+
+void CopyTest::copyNeedsTwoCharacters() {
+    QFETCH(QString, how);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, copied);
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QVERIFY(main->txtMain->text().startsWith("Section 1 text.\r\n\r\nSection 2"));
+
+    if (how == "temporary window") {
+        main->mnuView[0]->trigger();
+        QCOMPARE(tempWindows().size(), 1);
+        frmTempWindow* temp = tempWindows().first();
+        temp->txtTempWindow->select(start, length);
+        QTest::mouseClick(temp->cmdTemp[1], Qt::LeftButton);
+        temp->close();
+    } else {
+        main->txtMain->select(start, length);
+        if (how == "Edit menu") {
+            main->mnuEdit[0]->trigger();
+        } else {
+            main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main.get()));
+            main->txtFind->setFocus();
+            QTRY_VERIFY(main->txtFind->hasFocus());
+            main->txtFind->setText("Sec");
+            main->txtFind->selectAll();
+            QTest::keyClick(main->txtFind, Qt::Key_C, Qt::ControlModifier);
+        }
+    }
+
+    if (copied.isEmpty()) {
+        QCOMPARE(scriptedUi->messages.size(), 1);
+        QCOMPARE(scriptedUi->messages[0].text, QString("Please highlight some text first"));
+        QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    } else {
+        QVERIFY(scriptedUi->messages.isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+}
+
+void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
+    auto main = startProgramOn(simpleSections(9));
+    QVERIFY(main);
+    main->mnuView[0]->trigger();
+    QCOMPARE(tempWindows().size(), 1);
+    QPointer<frmTempWindow> first = tempWindows().first();
+    QCOMPARE(first->txtTempWindow->text(), main->txtMain->text());
+    QVERIFY(first->isVisible());
+
+    main->book().moveNext(); // the page now starts one section later
+    QVERIFY(main->txtMain->text().startsWith("Section 2 text."));
+    main->mnuView[0]->trigger();
+    QTRY_VERIFY(!first);
+    QCOMPARE(tempWindows().size(), 1);
+    frmTempWindow* second = tempWindows().first();
+    QCOMPARE(second->txtTempWindow->text(), main->txtMain->text());
+    QCOMPARE(second->windowTitle(), QString("Temporary Window"));
+    second->close();
+}
+
+void CopyTest::tempWindowTakesTheDisplayFont() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    ProgramSettings.FontName = "DejaVu Serif";
+    ProgramSettings.FontSize = 17;
+    ProgramSettings.FontBold = -1;
+    ProgramSettings.FontItalic = -1;
+    main->mnuView[0]->trigger();
+    QCOMPARE(tempWindows().size(), 1);
+    const QFont font = tempWindows().first()->txtTempWindow->font();
+    QCOMPARE(font.family(), QString("DejaVu Serif"));
+    QCOMPARE(font.pointSize(), 17);
+    QVERIFY(font.bold());
+    QVERIFY(font.italic());
+    tempWindows().first()->close();
+}
+
+void CopyTest::editsInTheTempWindowGoNowhere() {
+    QList<SectionRow> book = simpleSections(6);
+    book[0].note = QString("A note");
+    auto main = startProgramOn(book);
+    QVERIFY(main);
+    const QString page = main->txtMain->text();
+    const QString caption = main->windowTitle();
+    const QString note = main->txtNote->text();
+    const QStringList stored = storedSections();
+
+    main->mnuView[0]->trigger();
+    QPointer<frmTempWindow> temp = tempWindows().first();
+    temp->txtTempWindow->setFocus();
+    temp->txtTempWindow->selectAll();
+    QTest::keyClicks(temp->txtTempWindow, "Rewritten");
+    QTest::keyClick(temp->txtTempWindow, Qt::Key_Return);
+    QTest::keyClicks(temp->txtTempWindow, "text");
+    QCOMPARE(temp->txtTempWindow->text(), QString("Rewritten\r\ntext"));
+    QVERIFY(temp); // Enter in the text is a line break, not the default button
+
+    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(main->windowTitle(), caption);
+    QCOMPARE(main->txtNote->text(), note);
+    temp->close();
+    QTRY_VERIFY(!temp);
+    main->book().moveNext(); // leaving the record writes what the binding holds
+    QCOMPARE(storedSections(), stored);
+}
+
+void CopyTest::tempWindowButtons() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    main->mnuView[0]->trigger();
+    QPointer<frmTempWindow> temp = tempWindows().first();
+    QCOMPARE(temp->cmdTemp[0]->text(), QString("Cl&ose"));
+    QCOMPARE(temp->cmdTemp[1]->text(), QString("&Copy"));
+    QCOMPARE(temp->cmdTemp[2]->text(), QString("Select &All"));
+    QVERIFY(temp->cmdTemp[1]->isDefault());
+
+    QTest::mouseClick(temp->cmdTemp[2], Qt::LeftButton);
+    QCOMPARE(temp->txtTempWindow->selStart(), 0);
+    QCOMPARE(temp->txtTempWindow->selLength(), int(main->txtMain->text().size()));
+    QTest::mouseClick(temp->cmdTemp[1], Qt::LeftButton);
+    QString expected = main->txtMain->text();
+    expected.replace("\r\n", "\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+
+    QTest::mouseClick(temp->cmdTemp[0], Qt::LeftButton);
+    QTRY_VERIFY(!temp);
+
+    // Esc is the cancel button.
+    main->mnuView[0]->trigger();
+    temp = tempWindows().first();
+    temp->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(temp));
+    QTest::keyClick(temp->txtTempWindow, Qt::Key_Escape);
+    QTRY_VERIFY(!temp);
+}
+
+ORRINDEL_TEST_MAIN(CopyTest)
+#include "test_copy.moc"
