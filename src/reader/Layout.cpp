@@ -1,8 +1,120 @@
+// The main window's layout in twips, and the two display menus of the page.
 #include "reader/frmMain.h"
 
-void frmMain::Form_Resize() {}
-void frmMain::MainFormResize() {}
-void frmMain::mnuPara_Click(int) {}
-void frmMain::mnuFont_Click(int) {}
-void ApplyDisplaySettings() {}
-void CopyDisplaySettingsToMainWindow() {}
+#include "platform/Twips.h"
+#include "reader/MainLayout.h"
+#include "settings/ProgramSettings.h"
+
+#include <QAction>
+
+namespace {
+double widthOf(const QWidget* w) {
+    return Twips::fromPixelsX(w->width());
+}
+double heightOf(const QWidget* w) {
+    return Twips::fromPixelsY(w->height());
+}
+
+// Assigns what the layout computed; what it left out keeps its value.
+void apply(QWidget* widget, const TwipsGeometry& g) {
+    const QRect now = widget->geometry();
+    const QRect next(g.left ? Twips::toPixelsX(*g.left) : now.x(),
+                     g.top ? Twips::toPixelsY(*g.top) : now.y(),
+                     g.width ? Twips::toPixelsX(*g.width) : now.width(),
+                     g.height ? Twips::toPixelsY(*g.height) : now.height());
+    if (next != now)
+        widget->setGeometry(next);
+}
+
+void setTopTwips(QWidget* widget, double top) {
+    widget->move(widget->x(), Twips::toPixelsY(top));
+}
+
+constexpr int FontSizes[5] = {10, 14, 17, 24, 30};
+
+void copyDisplaySettings(TextBox* box) {
+    const ProgramSettingsRecord& s = ProgramSettings;
+    QFont font = box->font();
+    font.setBold(s.FontBold != 0);
+    font.setPointSizeF(qMax<double>(1, s.FontSize));
+    if (!s.FontName.isEmpty())
+        font.setFamily(s.FontName);
+    font.setItalic(s.FontItalic != 0);
+    box->setFont(font);
+    box->setColors(s.ForeColor, s.BackColor);
+}
+} // namespace
+
+void frmMain::Form_Resize() {
+    if (isMinimized())
+        return;
+    // The window never gets smaller than 1000 twips either way.
+    const QSize minimum = Twips::sizeToPixels(MinimumWindowTwips, MinimumWindowTwips);
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+    if (width() < minimum.width() || height() < minimum.height())
+        resize(qMax(width(), minimum.width()), qMax(height(), minimum.height()));
+    MainFormResize();
+}
+
+void frmMain::MainFormResize() {
+    if (isMinimized())
+        return;
+    const QWidget* client = centralWidget();
+    MainLayoutInput in;
+    in.clientWidth = widthOf(client);
+    in.clientHeight = heightOf(client);
+    in.findFrameHeight = heightOf(famTextToLookFor);
+    in.barHeight = heightOf(cmdBar);
+    in.noteHeight = ProgramSettings.NoteHeight;
+    in.viewNote = ProgramSettings.ViewNote;
+    in.hiddenWidth = widthOf(famHidden);
+    in.hiddenHeight = heightOf(famHidden);
+    in.mainWidth = widthOf(txtMain);
+    in.mainHeight = heightOf(txtMain);
+    in.noteBoxHeight = heightOf(txtNote);
+    const MainLayout layout = computeMainLayout(in);
+
+    // The bottom frames keep their left edges and sizes; only their tops follow the window.
+    for (QWidget* frame : {static_cast<QWidget*>(famTextToLookFor), static_cast<QWidget*>(famMove),
+                           static_cast<QWidget*>(famQuery), static_cast<QWidget*>(famGoTo)})
+        setTopTwips(frame, layout.frameTop);
+    apply(famHidden, layout.famHidden);
+    apply(txtMain, layout.txtMain);
+    apply(txtNote, layout.txtNote);
+    apply(cmdBar, layout.cmdBar);
+}
+
+void frmMain::mnuPara_Click(int index) {
+    if (index < 1 || index > 10)
+        return;
+    for (int k = 1; k <= 10; ++k)
+        mnuPara[k]->setChecked(false);
+    ProgramSettings.ParagraphsPerPage = std::int16_t(index);
+    mnuPara[index]->setChecked(true);
+    ApplyDisplaySettings();
+}
+
+void frmMain::mnuFont_Click(int index) {
+    if (index < 0 || index > 4)
+        return;
+    for (int k = 0; k <= 4; ++k)
+        mnuFont[k]->setChecked(false);
+    ProgramSettings.FontSize = std::int16_t(FontSizes[index]);
+    mnuFont[index]->setChecked(true);
+    ApplyDisplaySettings();
+}
+
+void CopyDisplaySettingsToMainWindow() {
+    frmMain* main = frmMain::instance();
+    if (!main)
+        return;
+    copyDisplaySettings(main->txtMain);
+    copyDisplaySettings(main->txtNote);
+}
+
+void ApplyDisplaySettings() {
+    CopyDisplaySettingsToMainWindow();
+    if (frmMain* main = frmMain::instance())
+        main->WriteTextToScreen();
+}

@@ -1,0 +1,52 @@
+#include "reader/PageText.h"
+
+namespace {
+const QString LineBreak = QStringLiteral("\r\n");
+}
+
+QString composePageText(const QList<QVariant>& bodies) {
+    QString text;
+    for (const QVariant& body : bodies)
+        text += (body.isNull() ? QString() : body.toString()) + LineBreak + LineBreak;
+    return text;
+}
+
+QString pageTruncationNotice() {
+    return LineBreak + LineBreak + QStringLiteral("-----------------") + LineBreak +
+           QStringLiteral("WARNING: You requested more than 32,000 characters, which is more than "
+                          "can be displayed. This output has been truncated to 31500 characters.");
+}
+
+QString limitPageText(const QString& composed) {
+    if (composed.size() <= PageTextLimit)
+        return composed;
+    int cut = PageTextLimit;
+    // Never leave half of a surrogate pair at the end.
+    if (composed.at(cut - 1).isHighSurrogate())
+        --cut;
+    return composed.left(cut) + pageTruncationNotice();
+}
+
+QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QString& toPage,
+                    bool queryActive) {
+    QString caption = QStringLiteral("Orrindel");
+    const QString title = roman.isNull() ? QString() : roman.toString();
+    if (!title.isEmpty())
+        caption += QStringLiteral(" - Section: ") + title;
+    const QString from = fromPage.isNull() ? QString() : fromPage.toString();
+    bool fromIsNumber = false;
+    bool toIsNumber = false;
+    const double fromNumber = from.toDouble(&fromIsNumber);
+    const double toNumber = toPage.toDouble(&toIsNumber);
+    const bool samePage =
+        fromIsNumber && toIsNumber ? fromNumber == toNumber : from == toPage.trimmed();
+    if (samePage || queryActive)
+        return caption + QStringLiteral("  p.") + from;
+    return caption + QStringLiteral("  pp.") + from + QStringLiteral("-") + toPage;
+}
+
+int pageHighlightPosition(const QString& pageText, const QString& findText) {
+    if (findText.size() < 2)
+        return -1;
+    return int(pageText.indexOf(findText, 0, Qt::CaseInsensitive));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The text of a page and the window caption, composed from section values alone so that they
+// can be checked without a window.
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// The most book text the page box is given; more is cut and followed by pageTruncationNotice().
+constexpr int PageTextLimit = 31500;
+
+// Each body followed by an empty line (CR LF CR LF); a Null body gives only the line breaks.
+QString composePageText(const QList<QVariant>& bodies);
+
+// The composed text as the page box shows it: unchanged up to PageTextLimit characters,
+// otherwise its first PageTextLimit characters and the notice.
+QString limitPageText(const QString& composed);
+QString pageTruncationNotice();
+
+// "Orrindel[ - Section: <roman>]  p.<from>" or "...  pp.<from>-<to>". A query shows only the
+// first page. An empty or Null roman leaves the section part out.
+QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QString& toPage,
+                    bool queryActive);
+
+// Where the find text is highlighted after a redraw: the first occurrence, letter case ignored;
+// -1 when it does not occur or has fewer than two characters.
+int pageHighlightPosition(const QString& pageText, const QString& findText);
