@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds a release of Orrindel into build/ and starts it; makes the sample book first when
+# no book is found where the program looks for one.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORRINDEL_TESTS=OFF -DORRINDEL_BENCH=OFF
+cmake --build build -j"$(nproc)"
+
+# The places the program looks for mirval.mdb, in its order (src/book/DatabaseLocation.cpp).
+data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
+candidates=(
+    "$data_home/mirval/mirval.mdb"
+    /usr/share/mirval/mirval.mdb
+    "$PWD/mirval.mdb"
+    "$PWD/build/mirval.mdb"
+)
+for companion in kestrin varnolt ombrel; do
+    candidates+=("$data_home/$companion/mirval/mirval.mdb" "/usr/share/$companion/mirval/mirval.mdb")
+done
+found=""
+for c in "${candidates[@]}"; do
+    if [ -e "$c" ] && [ ! -d "$c" ]; then
+        found="$c"
+        break
+    fi
+done
+if [ -z "$found" ]; then
+    build/tools/make-sample-book/make-sample-book "${candidates[0]}"
+fi
+
+exec build/orrindel
