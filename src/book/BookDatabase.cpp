@@ -1,13 +1,65 @@
 #include "book/BookDatabase.h"
 
 #include "book/BookError.h"
+#include "book/JetLike.h"
 
-BookDatabase::BookDatabase(const QString& path) : m_path(path) {
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+BookError notABook(const QString& path, const QString& reason) {
+    return BookError(QStringLiteral("The file %1 is not an Orrindel book: %2")
+                         .arg(QDir::toNativeSeparators(path), reason));
+}
+} // namespace
+
+BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw BookError(
+            QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)));
+    if (info.isDir())
+        throw notABook(path, QStringLiteral("it is a folder."));
     try {
-        m_db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::ReadWrite);
+        m_db = std::make_unique<SqliteDatabase>(path, access == Access::ReadOnly
+                                                          ? SqliteDatabase::Mode::ReadOnly
+                                                          : SqliteDatabase::Mode::ReadWrite);
+    } catch (const SqliteError& e) {
+        throw BookError(QStringLiteral("The file %1 cannot be opened: %2")
+                            .arg(QDir::toNativeSeparators(path), e.description()));
+    }
+    checkIsBook();
+    try {
+        registerJetFunctions(m_db->handle());
     } catch (const SqliteError& e) {
         throw BookError(e.description());
     }
 }
 
 BookDatabase::~BookDatabase() = default;
+
+void BookDatabase::checkIsBook() {
+    QSet<QString> columns;
+    try {
+        SqliteStatement info(*m_db, QStringLiteral("PRAGMA table_info(tblMain)"));
+        int nameColumn = -1;
+        for (int c = 0; c < info.columnCount(); ++c)
+            if (info.columnName(c) == QLatin1String("name"))
+                nameColumn = c;
+        while (info.step())
+            columns.insert(info.column(nameColumn).toString().toLower());
+    } catch (const SqliteError& e) {
+        throw notABook(m_path, e.description() + QLatin1Char('.'));
+    }
+    if (columns.isEmpty())
+        throw notABook(m_path, QStringLiteral("it has no table tblMain."));
+    QStringList missing;
+    for (const char* name : {"ID", "body", "note", "page", "roman"})
+        if (!columns.contains(QString::fromLatin1(name).toLower()))
+            missing << QString::fromLatin1(name);
+    if (!missing.isEmpty())
+        throw notABook(m_path, QStringLiteral("the table tblMain has no field %1.")
+                                   .arg(missing.join(QStringLiteral(", "))));
+}

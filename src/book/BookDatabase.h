@@ -8,15 +8,22 @@
 
 class BookDatabase {
 public:
-    // Opens an existing book for reading and writing notes (read-only where the file is).
-    // Throws BookError with a message for the reader when the file is not such a book.
-    explicit BookDatabase(const QString& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens an existing book for reading and writing notes (read-only where the file is, or
+    // when asked). Throws BookError with a message for the reader when the file is missing or is
+    // not such a book.
+    explicit BookDatabase(const QString& path, Access access = Access::ReadWrite);
     ~BookDatabase();
+    BookDatabase(const BookDatabase&) = delete;
+    BookDatabase& operator=(const BookDatabase&) = delete;
 
     const QString& path() const { return m_path; }
     SqliteDatabase& sqlite() { return *m_db; }
 
 private:
+    void checkIsBook();
+
     QString m_path;
     std::unique_ptr<SqliteDatabase> m_db;
 };

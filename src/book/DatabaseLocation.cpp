@@ -22,7 +22,7 @@ QString drive(char letter) {
 QString join(const QString& prefix, const QString& folders) {
     return QDir::cleanPath(prefix + folders + '/' + DatabaseFileName);
 }
-}  // namespace
+} // namespace
 
 QStringList databaseCandidates() {
     const QString folder = QStringLiteral("mirval");

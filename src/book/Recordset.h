@@ -18,7 +18,7 @@ class BookDatabase;
 class Recordset : public QObject {
     Q_OBJECT
 public:
-    using Bookmark = qint64;  // the rowid of a record
+    using Bookmark = qint64; // the rowid of a record
 
     explicit Recordset(BookDatabase* database = nullptr, QObject* parent = nullptr);
     ~Recordset() override;
@@ -29,13 +29,15 @@ public:
     // The record source: "tblMain" or a SELECT text. Takes effect on refresh().
     void setRecordSource(const QString& source) { m_recordSource = source; }
     const QString& recordSource() const { return m_recordSource; }
-    // Re-reads the source and makes its first record current (EOF and BOF when empty).
+    // Re-reads the source and makes its first record current (EOF and BOF when empty). A new
+    // set: NoMatch is cleared. A source that does not parse throws and changes nothing.
     void refresh();
 
+    // A move on an empty set, moveNext at EOF and movePrevious at BOF change nothing.
     void moveFirst();
     void moveLast();
-    void moveNext();      // past the last record: EOF, no current record
-    void movePrevious();  // before the first record: BOF, no current record
+    void moveNext();     // past the last record: EOF, no current record
+    void movePrevious(); // before the first record: BOF, no current record
 
     // Finds by a Jet criteria text. First/Last search the whole source; Next/Previous start
     // after/before the current record. A failed find leaves the current record and sets NoMatch.
@@ -49,8 +51,8 @@ public:
     bool noMatch() const { return m_noMatch; }
     bool hasCurrent() const { return !bof() && !eof(); }
 
-    Bookmark bookmark() const;  // throws when there is no current record
-    void setBookmark(Bookmark bookmark);
+    Bookmark bookmark() const;           // throws when there is no current record
+    void setBookmark(Bookmark bookmark); // throws for a record not in the set
 
     int recordCount() const { return int(m_rowids.size()); }
     // 0-based position of the current record, -1 when there is none.
@@ -61,7 +63,7 @@ public:
     QVariant field(const QString& name) const;
 
     // Writes the note field of the current record. Throws BookError with the reason when the
-    // file refuses the write (read-only, locked).
+    // file refuses the write (read-only, locked) or there is no current record.
     void setNote(const QString& note);
 
 signals:
@@ -71,12 +73,14 @@ signals:
 private:
     void find(const QString& criteria, int direction, bool fromCurrent);
     void moveTo(long long index);
+    long long indexOf(qint64 rowid) const; // -1 when the rowid is not in the set
+    qint64 currentRowid() const;           // throws when there is no current record
 
     BookDatabase* m_database = nullptr;
     QString m_recordSource = QStringLiteral("tblMain");
-    QString m_sourceWhere;   // SQLite condition of the source, empty for the whole table
+    QString m_sourceWhere; // SQLite condition of the source, empty for the whole table
     std::vector<QVariant> m_sourceParams;
     std::vector<qint64> m_rowids;
-    long long m_index = -1;  // -1 BOF, size() EOF
+    long long m_index = -1; // -1 BOF, size() EOF
     bool m_noMatch = false;
 };
