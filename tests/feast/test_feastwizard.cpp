@@ -1,0 +1,474 @@
+#include "TestEnv.h"
+
+#include "app/Globals.h"
+#include "book/Recordset.h"
+#include "feast/FeastFile.h"
+#include "feast/frmFeast.h"
+#include "feast/frmFeastSelect.h"
+#include "platform/Clock.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Sections whose bodies say `word` (ids 1, 2, ...) among a few that do not.
+QList<SectionRow> bookWith(int matches, const QString& word = "grace") {
+    QList<SectionRow> rows;
+    rows.append({900, "Paul, an apostle.", 1, "Romans"});
+    for (int k = 1; k <= matches; ++k)
+        rows.append({k, QStringLiteral("Text %1 about %2 and peace.").arg(k).arg(word), 1 + k,
+                     k == 2 ? QVariant() : QVariant("Romans")});
+    rows.append({901, "The end.", 700, "James"});
+    return rows;
+}
+
+frmFeast* openWizard() {
+    frmMain::instance()->mnuTools[6]->trigger();
+    return frmFeast::instance();
+}
+
+// The frames a reader can see.
+QList<int> visibleFrames(frmFeast* wizard) {
+    QList<int> shown;
+    for (int i = 0; i < 5; ++i)
+        if (wizard->famFeast[i]->isVisibleTo(wizard) &&
+            wizard->rect().intersects(wizard->famFeast[i]->geometry()))
+            shown << i;
+    return shown;
+}
+
+// Runs `action` on the modal window once it is open. Like whenModal, but the poller is a timer
+// owned by `owner` (the wizard): it never outlives the case, nor runs into the next one.
+void driveModal(QObject* owner, std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer(owner);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries = 0]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal || ++tries >= 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        if (modal)
+            action(modal);
+    });
+    timer->start(0);
+}
+
+void clickRow(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+// Takes the wizard from step 1 to step 4 with this theme, and runs Next there; `inSelection`
+// drives the selection window if it opens.
+void searchFor(frmFeast* wizard, const QString& theme,
+               std::function<void(frmFeastSelect*)> inSelection = {}) {
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(wizard->cmdNext[i], Qt::LeftButton);
+    wizard->txtConcept->setText(theme);
+    if (inSelection)
+        driveModal(wizard, [inSelection](QWidget* modal) {
+            auto* select = qobject_cast<frmFeastSelect*>(modal);
+            QVERIFY(select);
+            inSelection(select);
+        });
+    QTest::mouseClick(wizard->cmdNext[3], Qt::LeftButton);
+}
+
+void chooseRows(frmFeastSelect* select, const QList<int>& rows) {
+    for (int row : rows)
+        clickRow(select->lstFeast, row);
+    QTest::mouseClick(select->cmdFeastSelect[1], Qt::LeftButton);
+}
+
+} // namespace
+
+class FeastWizardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensOnStepOneWithItsSetUp();
+    void secondOpeningOnlyBringsItToFront();
+    void stepsMoveOneFrameAtATime();
+    void communityNameStoredAtOnce_data();
+    void communityNameStoredAtOnce();
+    void blankThemeRefused();
+    void themeNotFound();
+    void themeWithApostrophe();
+    void fewerFoundThanRequested_data();
+    void fewerFoundThanRequested();
+    void atMost500Rows();
+    void chosenRowsInListOrder();
+    void okWithoutSelectionThenCancel();
+    void saveWritesTheFile();
+    void overwriteDeclinedLeavesOldFile();
+    void failedSaveStaysOnStepFive();
+    void printsEveryWritingAsAPage();
+
+private:
+    std::unique_ptr<frmMain> main;
+    QTemporaryDir folder;
+    void start(const QList<SectionRow>& rows);
+    frmFeast* wizardOnStepFive(int matches, const QList<int>& rows);
+};
+
+void FeastWizardTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+    FeastWritings = QStringList{QString()};
+    Clock::setToday(QDate(2023, 12, 25));
+}
+
+void FeastWizardTest::cleanup() {
+    if (frmFeast* wizard = frmFeast::instance())
+        delete wizard;
+    main.reset();
+    Clock::setToday(QDate());
+}
+
+void FeastWizardTest::start(const QList<SectionRow>& rows) {
+    main = startProgramOn(rows);
+    QVERIFY(main);
+}
+
+frmFeast* FeastWizardTest::wizardOnStepFive(int matches, const QList<int>& rows) {
+    start(bookWith(matches));
+    frmFeast* wizard = openWizard();
+    wizard->txtCommunityName->setText("Hamlet of Ash");
+    searchFor(wizard, "grace", [rows](frmFeastSelect* select) { chooseRows(select, rows); });
+    return wizard;
+}
+
+void FeastWizardTest::opensOnStepOneWithItsSetUp() {
+    start(bookWith(2));
+    CommunityName = "Hamlet of Ash"; // as read at start-up
+    frmFeast* wizard = openWizard();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->windowTitle(), QString("19-Day Feast Preparation Wizard"));
+    QCOMPARE(wizard->lblStepNumber->text(), QString("1 of 5"));
+    QCOMPARE(visibleFrames(wizard), QList<int>{0});
+    QCOMPARE(wizard->txtCommunityName->text(), QString("Hamlet of Ash"));
+    QCOMPARE(wizard->txtCommunityName->selStart(), 13);
+    QCOMPARE(wizard->txtCommunityName->selLength(), 0);
+    QCOMPARE(wizard->cmbNumber->count(), 19);
+    QCOMPARE(wizard->cmbNumber->currentText(), QString("5"));
+    QCOMPARE(wizard->cmbFeastname->count(), 19);
+    QCOMPARE(wizard->cmbFeastname->itemText(0), QString("Splendor (March 21)"));
+    QCOMPARE(wizard->cmbFeastname->currentText(), QString("Honour (December 31)"));
+    // The wizard's search never moves the reader's page.
+    const auto before = main->book().bookmark();
+    searchFor(wizard, "grace", [](frmFeastSelect* select) { chooseRows(select, {0}); });
+    QCOMPARE(main->book().bookmark(), before);
+
+    QCOMPARE(wizard->size(), Twips::sizeToPixels(4365, 2310));
+    // Nothing of the fixed-size window is clipped: every label's text fits its box.
+    for (QLabel* label : wizard->findChildren<QLabel*>())
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height() ||
+                     (!label->wordWrap() && label->sizeHint().width() <= label->width()),
+                 qPrintable(label->objectName()));
+}
+
+void FeastWizardTest::secondOpeningOnlyBringsItToFront() {
+    start(bookWith(2));
+    frmFeast* wizard = openWizard();
+    QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
+    wizard->cmbNumber->setCurrentIndex(9);
+    QCOMPARE(openWizard(), wizard);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("2 of 5"));
+    QCOMPARE(wizard->cmbNumber->currentText(), QString("10"));
+    QCOMPARE(wizard->cmbFeastname->count(), 19);
+
+    // Closed by its close box, it starts afresh next time.
+    wizard->close();
+    QTRY_VERIFY(!frmFeast::instance());
+    wizard = openWizard();
+    QCOMPARE(wizard->lblStepNumber->text(), QString("1 of 5"));
+    QCOMPARE(wizard->cmbNumber->currentText(), QString("5"));
+}
+
+void FeastWizardTest::stepsMoveOneFrameAtATime() {
+    start(bookWith(2));
+    frmFeast* wizard = openWizard();
+    for (int step = 1; step <= 3; ++step) {
+        QTest::mouseClick(wizard->cmdNext[step - 1], Qt::LeftButton);
+        QCOMPARE(wizard->lblStepNumber->text(), QString("%1 of 5").arg(step + 1));
+        QCOMPARE(visibleFrames(wizard), QList<int>{step});
+    }
+    QTest::mouseClick(wizard->cmdPrevious[2], Qt::LeftButton);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("3 of 5"));
+    QCOMPARE(visibleFrames(wizard), QList<int>{2});
+    QTest::mouseClick(wizard->cmdPrevious[1], Qt::LeftButton);
+    QTest::mouseClick(wizard->cmdPrevious[0], Qt::LeftButton);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("1 of 5"));
+    QCOMPARE(visibleFrames(wizard), QList<int>{0});
+
+    // Previous on step 5 shows step 4 with the theme kept; Next there searches again.
+    searchFor(wizard, " grace ", [](frmFeastSelect* select) { chooseRows(select, {0}); });
+    QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
+    QCOMPARE(visibleFrames(wizard), QList<int>{4});
+    QTest::mouseClick(wizard->cmdPrevious[3], Qt::LeftButton);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
+    QCOMPARE(wizard->txtConcept->text(), QString(" grace "));
+    driveModal(wizard,
+               [](QWidget* modal) { chooseRows(qobject_cast<frmFeastSelect*>(modal), {1}); });
+    QTest::mouseClick(wizard->cmdNext[3], Qt::LeftButton);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
+    QCOMPARE(FeastWritings.size(), 2);
+    QVERIFY(FeastWritings[1].contains("Text 2 about grace"));
+
+    QTest::mouseClick(wizard->cmdcancel, Qt::LeftButton);
+    QTRY_VERIFY(!frmFeast::instance());
+    QCOMPARE(FeastWritings.size(), 2); // closing keeps the writings
+}
+
+void FeastWizardTest::communityNameStoredAtOnce_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a name") << "Hamlet of Ash";
+    QTest::newRow("empty") << "";
+}
+
+void FeastWizardTest::communityNameStoredAtOnce() {
+    QFETCH(QString, typed);
+    start(bookWith(2));
+    frmFeast* wizard = openWizard();
+    wizard->txtCommunityName->setText(QString());
+    QTest::keyClicks(wizard->txtCommunityName, typed);
+    QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("2 of 5"));
+    QCOMPARE(CommunityName, typed);
+    QCOMPARE(SettingsStore::read("CommunityName", "absent"), typed);
+}
+
+void FeastWizardTest::blankThemeRefused() {
+    start(bookWith(2));
+    frmFeast* wizard = openWizard();
+    searchFor(wizard, "   ");
+    QCOMPARE(scriptedUi->messageTexts(),
+             QStringList{"Please enter a concept or theme for this Feast."});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
+    QCOMPARE(wizard->datFeast->recordSource(), QString("tblMain"));
+}
+
+void FeastWizardTest::themeNotFound() {
+    start(bookWith(2));
+    frmFeast* wizard = openWizard();
+    searchFor(wizard, "mercy");
+    QCOMPARE(scriptedUi->messageTexts(),
+             QStringList{"Sorry, there were no sections containing your text."});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
+    QCOMPARE(wizard->datFeast->recordSource(), QString("tblMain"));
+    QCOMPARE(wizard->datFeast->recordCount(), 4);
+}
+
+void FeastWizardTest::themeWithApostrophe() {
+    QList<SectionRow> rows = bookWith(1);
+    rows.append({50, "On the Lord's day.", 9, "Romans"});
+    rows.append({51, "The Lords of old.", 9, "Romans"});
+    start(rows);
+    frmFeast* wizard = openWizard();
+    wizard->cmbNumber->setCurrentIndex(0);
+    QStringList listed;
+    searchFor(wizard, "lord's", [&listed](frmFeastSelect* select) {
+        for (int i = 0; i < select->lstFeast->count(); ++i)
+            listed << select->lstFeast->item(i)->text();
+        QTest::mouseClick(select->cmdFeastSelect[0], Qt::LeftButton);
+    });
+    QCOMPARE(listed, QStringList{"Page: 9    On the Lord's day...."});
+    QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+void FeastWizardTest::fewerFoundThanRequested_data() {
+    QTest::addColumn<int>("matches");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("3 of 5") << 3 << true;
+    QTest::newRow("exactly 5") << 5 << false;
+}
+
+void FeastWizardTest::fewerFoundThanRequested() {
+    QFETCH(int, matches);
+    QFETCH(bool, asked);
+    start(bookWith(matches));
+    frmFeast* wizard = openWizard();
+    scriptedUi->answers.enqueue(MsgAnswer::No);
+    bool selectionShown = false;
+    searchFor(wizard, "grace", [&selectionShown](frmFeastSelect* select) {
+        selectionShown = true;
+        QTest::mouseClick(select->cmdFeastSelect[0], Qt::LeftButton);
+    });
+    if (asked) {
+        QCOMPARE(
+            scriptedUi->messageTexts(),
+            QStringList{"Only 3 Writtings were found, while you requested  5\r\n\r\nContinue on?"});
+        QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Question);
+        QCOMPARE(scriptedUi->messages[0].buttons, MsgButtons::YesNo);
+        QVERIFY(!selectionShown);
+    } else {
+        QVERIFY(scriptedUi->messages.isEmpty());
+        QVERIFY(selectionShown);
+    }
+    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
+}
+
+void FeastWizardTest::atMost500Rows() {
+    start(bookWith(600));
+    frmFeast* wizard = openWizard();
+    int rows = 0;
+    QString caption;
+    qint64 lastId = 0;
+    searchFor(wizard, "grace", [&](frmFeastSelect* select) {
+        rows = select->lstFeast->count();
+        caption = select->windowTitle();
+        lastId = select->SectionIDs.back();
+        QCOMPARE(int(select->SectionIDs.size()), rows);
+        chooseRows(select, {499});
+    });
+    QCOMPARE(rows, 500);
+    QCOMPARE(caption, QString("Only 500 headers can be shown"));
+    QCOMPARE(lastId, 500);
+    QVERIFY(FeastWritings.value(1).contains("Text 500 about"));
+}
+
+void FeastWizardTest::chosenRowsInListOrder() {
+    frmFeast* wizard = wizardOnStepFive(6, {4, 1});
+    QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
+    // Row 2 (index 1) is the section with a Null title.
+    const QString head = "Hamlet of Ash  -  The Feast of Honour (December 31)\r\n\r\n";
+    QCOMPARE(FeastWritings,
+             QStringList({QString(), head + "  Text 2 about grace and peace.\r\n\r\nOrrindel p.3",
+                          head + "Romans  Text 5 about grace and peace.\r\n\r\nOrrindel p.6"}));
+}
+
+void FeastWizardTest::okWithoutSelectionThenCancel() {
+    FeastWritings = QStringList{QString(), "an earlier writing"};
+    start(bookWith(6));
+    frmFeast* wizard = openWizard();
+    bool stayedOpen = false;
+    searchFor(wizard, "grace", [&stayedOpen](frmFeastSelect* select) {
+        QTest::mouseClick(select->cmdFeastSelect[1], Qt::LeftButton);
+        stayedOpen = select->isVisible();
+        QCOMPARE(FeastWritings, QStringList{QString()});
+        QTest::mouseClick(select->cmdFeastSelect[0], Qt::LeftButton);
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{"Please select at least one item please."});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
+    QCOMPARE(visibleFrames(wizard), QList<int>{3});
+    QCOMPARE(FeastWritings, QStringList{QString()});
+}
+
+void FeastWizardTest::saveWritesTheFile() {
+    frmFeast* wizard = wizardOnStepFive(6, {0, 2});
+    const QString path = QDir(folder.path()).filePath("feast.txt");
+    scriptedUi->saveAsAnswers.enqueue(path);
+    QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton);
+    QCOMPARE(scriptedUi->saveAsCalls.size(), 1);
+    QCOMPARE(scriptedUi->saveAsCalls[0].filter, QString("Text File (*.txt)|*.txt"));
+    QCOMPARE(scriptedUi->saveAsCalls[0].initialFolder, QString("c:\\"));
+    QCOMPARE(scriptedUi->saveAsCalls[0].title, QString("Save Feast Writings"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), feastFileBytes(FeastWritings.mid(1)));
+    QCOMPARE(scriptedUi->messageTexts(),
+             QStringList{"Done. Now exit this program and go to your copy of Microsoft Word, or "
+                         "Lotus Word Pro, or WordPerfect etc. and load the file: \r\n\r\n" +
+                         path + " to edit it."});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QTRY_VERIFY(!frmFeast::instance());
+
+    // A cancelled save dialog is silent, and the wizard closes as well.
+    scriptedUi->clear();
+    wizard = openWizard();
+    wizard->CurrentStep = 5;
+    wizard->SetStep();
+    QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QTRY_VERIFY(!frmFeast::instance());
+}
+
+void FeastWizardTest::overwriteDeclinedLeavesOldFile() {
+    frmFeast* wizard = wizardOnStepFive(6, {0});
+    const QString path = QDir(folder.path()).filePath("old.txt");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old text");
+    }
+    scriptedUi->saveAsAnswers.enqueue(path);
+    scriptedUi->answers.enqueue(MsgAnswer::No);
+    QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{"File Exists. Overwrite it?"});
+    QCOMPARE(scriptedUi->messages[0].buttons, MsgButtons::YesNo);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old text"));
+    QTRY_VERIFY(!frmFeast::instance());
+}
+
+void FeastWizardTest::failedSaveStaysOnStepFive() {
+    // Mended: a file that cannot be written is told, not reported as "Done.", and the
+    // wizard stays open so the writings are not lost.
+    frmFeast* wizard = wizardOnStepFive(6, {0});
+    const QString path = QDir(folder.path()).filePath("no such folder/feast.txt");
+    scriptedUi->saveAsAnswers.enqueue(path);
+    QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QVERIFY(scriptedUi->messages[0].text.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(!scriptedUi->messages[0].text.startsWith("Done."));
+    QVERIFY(!QFile::exists(path));
+    QCoreApplication::processEvents();
+    QCOMPARE(frmFeast::instance(), wizard);
+    QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
+}
+
+void FeastWizardTest::printsEveryWritingAsAPage() {
+    frmFeast* wizard = wizardOnStepFive(6, {0, 1, 2, 3, 4});
+    QCOMPARE(FeastWritings.size(), 6);
+    const QString pdf = QDir(folder.path()).filePath("feast.pdf");
+    scriptedUi->printAnswers.enqueue(PrintAnswer{1, pdf});
+    QTest::mouseClick(wizard->cmdOutput[0], Qt::LeftButton);
+    QCOMPARE(scriptedUi->printDialogs, 1);
+    QCOMPARE(frmFeast::instance(), wizard);
+
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    QVERIFY(pages.size() >= 5);
+    for (int k = 1; k <= 5; ++k) {
+        QVERIFY2(pages[k - 1].contains(QStringLiteral("Text %1 about grace").arg(k)),
+                 qPrintable(pages[k - 1]));
+        QVERIFY(pages[k - 1].contains(QStringLiteral("Orrindel p.%1").arg(k + 1)));
+    }
+    QVERIFY(pages.size() == 5 || pages[5].trimmed().isEmpty());
+
+    // A cancelled print dialog prints nothing and says nothing.
+    scriptedUi->clear();
+    QFile::remove(pdf);
+    QTest::mouseClick(wizard->cmdOutput[0], Qt::LeftButton);
+    QCOMPARE(scriptedUi->printDialogs, 1);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QVERIFY(!QFile::exists(pdf));
+}
+
+ORRINDEL_TEST_MAIN(FeastWizardTest)
+#include "test_feastwizard.moc"
