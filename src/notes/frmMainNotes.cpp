@@ -1,5 +1,6 @@
 // The note pane of the main window: the note box bound to the note field of the current
 // section, the splitter bar above it and the View menu's "&Note Window" toggle.
+#include "app/Globals.h"
 #include "book/BookError.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
@@ -35,6 +36,8 @@ QString errorText(const std::exception& e) {
 
 void frmMain::BindNote() {
     noteState = NoteState{};
+    // A multi-line box with a vertical scroll bar only: lines wrap at the box's width.
+    txtNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNote->setProperty(noteRecordProperty, QVariant());
     connect(txtNote, &QPlainTextEdit::textChanged, this, [this] {
         if (!noteState.loading)
@@ -42,6 +45,9 @@ void frmMain::BindNote() {
     });
     connect(&book(), &Recordset::aboutToLeave, this, [this] { WritePendingNote(); });
     connect(&book(), &Recordset::repositioned, this, [this] {
+        // Composing a page walks the recordset and comes back to the section it began with.
+        if (WritingPage)
+            return;
         Recordset& rs = book();
         QVariant record;
         QString note;
@@ -56,8 +62,10 @@ void frmMain::BindNote() {
             note.clear();
             ui().message(errorText(e), MsgIcon::None);
         }
-        // A find that found nothing stays on the record: keep what the reader is typing.
-        if (noteState.dirty && record.isValid() && record == txtNote->property(noteRecordProperty))
+        // Still the same record (a find that found nothing, a redraw): keep what the reader is
+        // typing, and the caret where it is.
+        if (record.isValid() && record == txtNote->property(noteRecordProperty) &&
+            (noteState.dirty || note == txtNote->property(noteLoadedProperty).toString()))
             return;
         noteState.loading = true;
         txtNote->setText(note);

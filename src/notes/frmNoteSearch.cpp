@@ -147,6 +147,8 @@ void frmMain::ShowNoteSearch() {
     if (created)
         noteSearch = new frmNoteSearch(this);
     bringToFront(noteSearch);
-    if (created)
+    if (created) {
+        noteSearch->placeAtTopRight();
         noteSearch->txtNoteSearch->setFocus();
+    }
 }

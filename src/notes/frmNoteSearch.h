@@ -21,6 +21,6 @@ public:
     // The note search criterion for a text: "note LIKE '*text*'", apostrophes doubled.
     static QString NoteCriteria(const QString& text);
 
-private:
+    // Top right corner of the screen (again once shown, when the frame is known).
     void placeAtTopRight();
 };

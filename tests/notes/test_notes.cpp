@@ -1,0 +1,491 @@
+#include "TestEnv.h"
+
+#include "app/Globals.h"
+#include "notes/frmNoteSearch.h"
+#include "platform/Sqlite.h"
+#include "platform/Twips.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+QVariant storedNote(qint64 id) {
+    SqliteDatabase db(firstCandidateBookPath(), SqliteDatabase::Mode::ReadOnly);
+    SqliteStatement select(db, "SELECT note FROM tblMain WHERE ID = ?");
+    select.bind(1, QVariant(id));
+    return select.step() ? select.column(0) : QVariant();
+}
+
+qint64 currentId(frmMain* main) {
+    return main->book().field("ID").toLongLong();
+}
+
+// The reader's typing, any character: replaces the whole note.
+void typeNote(frmMain* main, const QString& text) {
+    main->txtNote->selectAll();
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, main->txtNote, Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+}
+
+void sendBarMouse(frmMain* main, QEvent::Type type, double yTwips, Qt::MouseButton button,
+                  Qt::MouseButtons buttons) {
+    const QPointF local(5, Twips::toPixelsY(yTwips));
+    QMouseEvent event(type, local, main->cmdBar->mapToGlobal(local), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(main->cmdBar, &event);
+}
+
+double frameHeightTwips(frmMain* main) {
+    return Twips::fromPixelsY(main->famHidden->height());
+}
+
+frmNoteSearch* noteSearch(frmMain* main) {
+    return main->findChild<frmNoteSearch*>("frmNoteSearch");
+}
+
+// Sections 1000..1050, one a page, with notes for the search cases.
+QList<SectionRow> notedSections() {
+    QList<SectionRow> rows = simpleSections(6);
+    rows[0].note = QString("Nothing here");
+    rows[1].note = QString("Grace and mercy");
+    rows[2].note = QVariant();
+    rows[3].note = QString("the word GRACE and grace");
+    rows[4].note = QString("don't forget");
+    rows[5].note = QString("grace again");
+    return rows;
+}
+} // namespace
+
+class NotesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void editedNoteIsStoredWhenItsRecordIsLeft_data();
+    void editedNoteIsStoredWhenItsRecordIsLeft();
+    void editedNoteIsStoredAtExit();
+    void untouchedNoteIsNotWritten();
+    void clearedNoteIsStoredAsOneSpace();
+    void noteTextComesBackUnchanged();
+    void lockedBookTellsTheReaderTheNoteWasNotSaved();
+
+    void noteWindowToggleKeepsTheHeight();
+    void splitterRelease_data();
+    void splitterRelease();
+
+    void noteSearchWindow();
+    void noteSearchFindsAndSelects();
+    void noteSearchApostropheAndEmptyText();
+    void noteSearchUnderAQuery();
+    void noteSearchErrorClosesTheDialog();
+    void findYourNoteTurnsTheNotePaneOn();
+
+private:
+    std::unique_ptr<frmMain> main;
+};
+
+void NotesTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+void NotesTest::cleanup() {
+    main.reset();
+}
+
+void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft_data() {
+    QTest::addColumn<QString>("move");
+    QTest::newRow("next arrow") << "next";
+    QTest::newRow("last arrow") << "last";
+    QTest::newRow("find in text") << "find";
+    QTest::newRow("failed find, then next arrow") << "failedFind";
+    QTest::newRow("scroll bar page") << "page";
+    QTest::newRow("bookmark jump") << "bookmark";
+    QTest::newRow("UnQuery") << "unquery";
+    QTest::newRow("query that finds nothing") << "emptyQuery";
+}
+
+void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
+    QFETCH(QString, move);
+    main = startProgramOn(simpleSections(8));
+    QVERIFY(main);
+    Recordset& book = main->book();
+    const Recordset::Bookmark firstRecord = book.bookmark();
+    book.moveLast();
+    const Recordset::Bookmark lastRecord = book.bookmark();
+    book.setBookmark(firstRecord);
+    if (move == "unquery") {
+        book.setRecordSource("SELECT * FROM tblMain WHERE page >= 3");
+        book.refresh();
+        QueryActive = true;
+    }
+    const qint64 editedId = currentId(main.get());
+    scriptedUi->clear();
+
+    typeNote(main.get(), "My first note");
+    if (move == "next") {
+        QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    } else if (move == "last") {
+        QTest::mouseClick(main->datMain->lastButton(), Qt::LeftButton);
+    } else if (move == "find") {
+        main->txtFind->setText("Section 7");
+        QTest::mouseClick(main->cmdFind[0], Qt::LeftButton);
+    } else if (move == "failedFind") {
+        main->txtFind->setText("nowhere in the book");
+        QTest::mouseClick(main->cmdFind[0], Qt::LeftButton);
+        // The record stays, and so does what the reader typed.
+        QCOMPARE(currentId(main.get()), editedId);
+        QCOMPARE(main->txtNote->text(), QString("My first note"));
+        QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    } else if (move == "page") {
+        main->hsbMain->setValue(5);
+    } else if (move == "bookmark") {
+        book.setBookmark(lastRecord);
+    } else if (move == "unquery") {
+        QTest::mouseClick(main->cmdQuery[1], Qt::LeftButton);
+        QCOMPARE(book.recordCount(), 8);
+    } else if (move == "emptyQuery") {
+        book.setRecordSource("SELECT * FROM tblMain WHERE page = 999");
+        book.refresh();
+    }
+    QVERIFY(currentId(main.get()) != editedId || move == "emptyQuery");
+    QCOMPARE(storedNote(editedId), QVariant("My first note"));
+    for (const ShownMessage& m : scriptedUi->messages)
+        QVERIFY2(!m.text.startsWith("Your note"), qPrintable(m.text));
+    // The box shows the note of the record that is current now.
+    QCOMPARE(main->txtNote->text(), storedNote(currentId(main.get())).toString());
+}
+
+void NotesTest::editedNoteIsStoredAtExit() {
+    main = startProgramOn(simpleSections(4));
+    QVERIFY(main);
+    main->book().moveNext();
+    typeNote(main.get(), "Written when the program ends");
+    main->close();
+    QCOMPARE(storedNote(1010), QVariant("Written when the program ends"));
+    QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+void NotesTest::untouchedNoteIsNotWritten() {
+    QList<SectionRow> rows = simpleSections(3);
+    rows[0].note = QVariant();
+    main = startProgramOn(rows);
+    QVERIFY(main);
+    QCOMPARE(main->txtNote->text(), QString()); // Null shows as an empty box
+    main->book().moveNext();
+    main->book().moveFirst();
+    main->close();
+    QCOMPARE(storedNote(1000), QVariant());
+}
+
+void NotesTest::clearedNoteIsStoredAsOneSpace() {
+    QList<SectionRow> rows = simpleSections(3);
+    rows[0].note = QString("an old note");
+    rows[1].note = QString("another old note");
+    main = startProgramOn(rows);
+    QVERIFY(main);
+    QCOMPARE(main->txtNote->text(), QString("an old note"));
+
+    // Cleared and left through the box's guard (leaving the box).
+    main->txtNote->selectAll();
+    QTest::keyClick(main->txtNote, Qt::Key_Delete);
+    QCOMPARE(main->txtNote->text(), QString());
+    main->txtNote_Guard();
+    QCOMPARE(main->txtNote->text(), QString(" "));
+    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QCOMPARE(storedNote(1000), QVariant(" "));
+
+    // Cleared and left by a move that never passes through the guard.
+    QCOMPARE(main->txtNote->text(), QString("another old note"));
+    main->txtNote->selectAll();
+    QTest::keyClick(main->txtNote, Qt::Key_Backspace);
+    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QCOMPARE(storedNote(1010), QVariant(" "));
+}
+
+void NotesTest::noteTextComesBackUnchanged() {
+    main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    const QString typed = QString::fromUtf8("Tom & Jerry <b>bold</b> \"double\" 'single' caf\u00e9 "
+                                            "na\u00efve \u2013 \u20ac");
+    typeNote(main.get(), typed);
+    QTest::keyClick(main->txtNote, Qt::Key_Return);
+    QTest::keyClicks(main->txtNote, "second line");
+    const QString expected = typed + "\r\nsecond line";
+    QCOMPARE(main->txtNote->text(), expected);
+
+    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QCOMPARE(storedNote(1000), QVariant(expected));
+    QTest::mouseClick(main->datMain->previousButton(), Qt::LeftButton);
+    QCOMPARE(main->txtNote->text(), expected);
+}
+
+void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
+    main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    // Another connection holds the write lock: every write of the program fails, also as
+    // root, where file modes would not stop it. Reading still works.
+    SqliteDatabase other(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite);
+    other.exec("BEGIN IMMEDIATE");
+
+    // A mended fault: a note that cannot be saved is reported, never dropped silently.
+    typeNote(main.get(), "lost?");
+    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QCOMPARE(currentId(main.get()), 1010);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    const ShownMessage& onMove = scriptedUi->messages[0];
+    QVERIFY2(onMove.text.startsWith("Your note could not be saved:\r\n\r\n"),
+             qPrintable(onMove.text));
+    QVERIFY2(onMove.text.size() > QString("Your note could not be saved:\r\n\r\n").size(),
+             "the message gives the reason");
+    QCOMPARE(onMove.icon, MsgIcon::Exclamation);
+
+    // At exit the message is shown and the typed text stays in the box.
+    scriptedUi->clear();
+    typeNote(main.get(), "typed before exit");
+    main->close();
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QVERIFY(scriptedUi->messages[0].text.startsWith("Your note could not be saved:\r\n\r\n"));
+    QCOMPARE(main->txtNote->text(), QString("typed before exit"));
+
+    other.exec("ROLLBACK");
+    QVERIFY(storedNote(1000).toString().isEmpty());
+    QVERIFY(storedNote(1010).toString().isEmpty());
+}
+
+void NotesTest::noteWindowToggleKeepsTheHeight() {
+    main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QVERIFY(ProgramSettings.ViewNote);
+    QVERIFY(main->mnuView[2]->isChecked());
+    ProgramSettings.NoteHeight = 1200;
+    main->Form_Resize();
+    const QRect shown = main->txtNote->geometry();
+
+    main->mnuView[2]->trigger();
+    QVERIFY(!ProgramSettings.ViewNote);
+    QVERIFY(!main->mnuView[2]->isChecked());
+    QVERIFY(main->txtNote->geometry().right() < 0);
+    QVERIFY(main->cmdBar->geometry().right() < 0);
+
+    main->mnuView[2]->trigger();
+    QVERIFY(ProgramSettings.ViewNote);
+    QVERIFY(main->mnuView[2]->isChecked());
+    QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(1200));
+    QCOMPARE(main->txtNote->geometry(), shown);
+}
+
+void NotesTest::splitterRelease_data() {
+    QTest::addColumn<double>("dragTwips");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("dragged far up: clamped to frame - 500")
+        << -20000.0 << int(Qt::LeftButton) << "max";
+    QTest::newRow("dragged far down: clamped to 500") << 20000.0 << int(Qt::LeftButton) << "min";
+    QTest::newRow("moderate drag: kept") << -600.0 << int(Qt::LeftButton) << "dragged";
+    QTest::newRow("right-button release: nothing")
+        << 20000.0 << int(Qt::RightButton) << "unclamped";
+}
+
+void NotesTest::splitterRelease() {
+    QFETCH(double, dragTwips);
+    QFETCH(int, button);
+    QFETCH(QString, expected);
+    main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    main->txtFind->setFocus();
+    QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(700));
+
+    sendBarMouse(main.get(), QEvent::MouseMove, 0, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(main->cmdBar->cursor().shape(), Qt::SizeVerCursor);
+    QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(700)); // no button: nothing moves
+
+    const double frame = frameHeightTwips(main.get());
+    const int barTopBefore = main->cmdBar->y();
+    sendBarMouse(main.get(), QEvent::MouseMove, dragTwips, Qt::NoButton, Qt::LeftButton);
+    const int barTopAfterDrag = main->cmdBar->y();
+    const double dragged =
+        frame - Twips::fromPixelsY(main->txtMain->y()) - Twips::fromPixelsY(barTopAfterDrag);
+    QVERIFY(qAbs(ProgramSettings.NoteHeight - dragged) <= 16); // within a pixel
+    QCOMPARE(barTopAfterDrag, barTopBefore + Twips::toPixelsY(dragTwips));
+    const std::int16_t afterDrag = ProgramSettings.NoteHeight;
+
+    sendBarMouse(main.get(), QEvent::MouseButtonRelease, dragTwips, Qt::MouseButton(button),
+                 Qt::NoButton);
+    if (expected == "unclamped") {
+        QCOMPARE(ProgramSettings.NoteHeight, afterDrag);
+        QVERIFY(afterDrag < 500);
+        QCOMPARE(main->cmdBar->cursor().shape(), Qt::SizeVerCursor);
+        QCOMPARE(main->cmdBar->y(), barTopAfterDrag); // no relayout
+        return;
+    }
+    if (expected == "max")
+        QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(std::nearbyint(frame - 500)));
+    else if (expected == "min")
+        QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(500));
+    else
+        QCOMPARE(ProgramSettings.NoteHeight, afterDrag);
+    QCOMPARE(main->cmdBar->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(qAbs(main->txtNote->height() - Twips::toPixelsY(ProgramSettings.NoteHeight)) <= 1);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main->txtNote));
+}
+
+void NotesTest::noteSearchWindow() {
+    main = startProgramOn(notedSections());
+    QVERIFY(main);
+    main->ShowNoteSearch();
+    frmNoteSearch* dialog = noteSearch(main.get());
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QString("Search Notes"));
+    QCOMPARE(dialog->lblNoteSearch->text(), QString("Find what:"));
+    const QStringList captions = {"Find &First", "&Close", "Find &Next", "Find &Previous"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(dialog->cmdNoteSearch[i]->text(), captions[i]);
+        // Nothing clips: each button is as large as its caption needs, inside the window.
+        QVERIFY(dialog->cmdNoteSearch[i]->width() >=
+                dialog->cmdNoteSearch[i]->minimumSizeHint().width());
+        QVERIFY(dialog->rect().contains(dialog->cmdNoteSearch[i]->geometry()));
+    }
+    QVERIFY(dialog->cmdNoteSearch[0]->isDefault());
+    QVERIFY(dialog->size().width() >= Twips::toPixelsX(4530));
+    QVERIFY(dialog->size().height() >= Twips::toPixelsY(990));
+    // Arrangement: three find buttons in a row; Close under Find Previous.
+    QCOMPARE(dialog->cmdNoteSearch[2]->y(), dialog->cmdNoteSearch[0]->y());
+    QCOMPARE(dialog->cmdNoteSearch[3]->y(), dialog->cmdNoteSearch[0]->y());
+    QCOMPARE(dialog->cmdNoteSearch[1]->x(), dialog->cmdNoteSearch[3]->x());
+    QVERIFY(dialog->cmdNoteSearch[1]->y() > dialog->cmdNoteSearch[3]->y());
+    QVERIFY(dialog->lblNoteSearch->geometry().right() < dialog->txtNoteSearch->x());
+    // Top right corner of the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(dialog->frameGeometry().right(), screen.right());
+    QCOMPARE(dialog->frameGeometry().top(), screen.top());
+
+    // One at a time; Close destroys it.
+    main->ShowNoteSearch();
+    QCOMPARE(main->findChildren<frmNoteSearch*>().size(), 1);
+    QTest::mouseClick(dialog->cmdNoteSearch[1], Qt::LeftButton);
+    QTRY_VERIFY(!noteSearch(main.get()));
+}
+
+void NotesTest::noteSearchFindsAndSelects() {
+    main = startProgramOn(notedSections());
+    QVERIFY(main);
+    main->ShowNoteSearch();
+    frmNoteSearch* dialog = noteSearch(main.get());
+    QVERIFY(dialog);
+    dialog->txtNoteSearch->setText("grace");
+
+    struct Step {
+        int button;
+        qint64 id;
+        int selStart;
+    };
+    // "Grace" and "GRACE" match only without letter case: the selection starts at the first
+    // character. In 1030 the exact "grace" comes later in the note.
+    const Step steps[] = {{0, 1010, 0}, {2, 1030, 19}, {2, 1050, 0}, {3, 1030, 19}, {3, 1010, 0}};
+    for (const Step& step : steps) {
+        dialog->cmdNoteSearch_Click(step.button);
+        QCOMPARE(currentId(main.get()), step.id);
+        QCOMPARE(main->txtNote->selStart(), step.selStart);
+        QCOMPARE(main->txtNote->selLength(), 5);
+    }
+    QVERIFY(scriptedUi->messages.isEmpty());
+
+    // Past the last match: the message, and the main window stays where it was.
+    dialog->cmdNoteSearch_Click(0);
+    dialog->cmdNoteSearch_Click(3);
+    QCOMPARE(currentId(main.get()), 1010);
+    // The reposition step has its say about the failed find first, as for every find.
+    QCOMPARE(scriptedUi->messageTexts(),
+             QStringList({"No more text found with your attributes.",
+                          "No more notes contain the text: \n\ngrace"}));
+    QCOMPARE(scriptedUi->messages[1].icon, MsgIcon::Information);
+    QVERIFY(dialog->isVisible());
+}
+
+void NotesTest::noteSearchApostropheAndEmptyText() {
+    main = startProgramOn(notedSections());
+    QVERIFY(main);
+    main->ShowNoteSearch();
+    frmNoteSearch* dialog = noteSearch(main.get());
+    QVERIFY(dialog);
+
+    dialog->cmdNoteSearch_Click(0);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{"Please enter text to search for."});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QCOMPARE(currentId(main.get()), 1000);
+
+    scriptedUi->clear();
+    QTest::keyClicks(dialog->txtNoteSearch, "n't f");
+    QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Return); // Enter is "Find &First"
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(currentId(main.get()), 1040);
+    QCOMPARE(main->txtNote->selText(), QString("n't f"));
+}
+
+void NotesTest::noteSearchUnderAQuery() {
+    main = startProgramOn(notedSections());
+    QVERIFY(main);
+    main->book().setRecordSource("SELECT * FROM tblMain WHERE page >= 5");
+    main->book().refresh();
+    main->ShowNoteSearch();
+    frmNoteSearch* dialog = noteSearch(main.get());
+    QVERIFY(dialog);
+    dialog->txtNoteSearch->setText("GRACE");
+    dialog->cmdNoteSearch_Click(0);
+    QCOMPARE(currentId(main.get()), 1050);
+    dialog->cmdNoteSearch_Click(3);
+    QCOMPARE(currentId(main.get()), 1050);
+    QCOMPARE(scriptedUi->messageTexts().value(1),
+             QString("No more notes contain the text: \n\nGRACE"));
+}
+
+void NotesTest::noteSearchErrorClosesTheDialog() {
+    main = startProgramOn(notedSections());
+    QVERIFY(main);
+    main->ShowNoteSearch();
+    QPointer<frmNoteSearch> dialog = noteSearch(main.get());
+    QVERIFY(dialog);
+    dialog->txtNoteSearch->setText("[unclosed");
+    dialog->cmdNoteSearch_Click(0);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QVERIFY2(scriptedUi->messages[0].text.startsWith("Error in Note Search: \n\n"),
+             qPrintable(scriptedUi->messages[0].text));
+    QVERIFY(scriptedUi->messages[0].text.size() > QString("Error in Note Search: \n\n").size());
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(currentId(main.get()), 1000);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void NotesTest::findYourNoteTurnsTheNotePaneOn() {
+    main = startProgramOn(notedSections());
+    QVERIFY(main);
+    main->mnuView[2]->trigger();
+    QVERIFY(!ProgramSettings.ViewNote);
+    main->mnuTools[3]->trigger();
+    QVERIFY(ProgramSettings.ViewNote);
+    QVERIFY(main->mnuView[2]->isChecked());
+    QVERIFY(main->txtNote->x() >= 0);
+    QVERIFY(noteSearch(main.get()));
+    // Already on: the menu item leaves it on.
+    main->mnuTools[3]->trigger();
+    QVERIFY(ProgramSettings.ViewNote);
+}
+
+ORRINDEL_TEST_MAIN(NotesTest)
+#include "test_notes.moc"
