@@ -375,10 +375,10 @@ void NotesTest::noteSearchWindow() {
     QCOMPARE(dialog->frameGeometry().right(), screen.right());
     QCOMPARE(dialog->frameGeometry().top(), screen.top());
 
-    // One at a time; Close destroys it.
+    // One at a time; Esc (the cancel button, "&Close") destroys it.
     main->ShowNoteSearch();
     QCOMPARE(main->findChildren<frmNoteSearch*>().size(), 1);
-    QTest::mouseClick(dialog->cmdNoteSearch[1], Qt::LeftButton);
+    QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Escape);
     QTRY_VERIFY(!noteSearch(main.get()));
 }
 
