@@ -3,6 +3,7 @@
 #include "app/CenterForm.h"
 #include "book/BookError.h"
 #include "bookmarks/BookmarkTable.h"
+#include "bookmarks/DialogSize.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "reader/frmMain.h"
@@ -40,7 +41,7 @@ frmAddBookMark::frmAddBookMark(QWidget* parent) : QDialog(parent) {
     famAddBookMark->setObjectName("famAddBookMark");
     txtAddBookMark = new QLineEdit(famAddBookMark);
     txtAddBookMark->setObjectName("txtAddBookMark");
-    txtAddBookMark->setMinimumSize(Twips::sizeToPixels(5370, 330));
+    atLeastTwips(txtAddBookMark, 5370, 330);
     auto* frameLayout = new QVBoxLayout(famAddBookMark);
     frameLayout->addWidget(txtAddBookMark);
 
@@ -50,7 +51,7 @@ frmAddBookMark::frmAddBookMark(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         cmdAddBookMark[i] = new QPushButton(captions[i], this);
         cmdAddBookMark[i]->setObjectName(QStringLiteral("cmdAddBookMark(%1)").arg(i));
-        cmdAddBookMark[i]->setMinimumSize(Twips::sizeToPixels(1095, 375));
+        atLeastTwips(cmdAddBookMark[i], 1095, 375);
         connect(cmdAddBookMark[i], &QPushButton::clicked, this,
                 [this, i] { cmdAddBookMark_Click(i); });
         buttons->addWidget(cmdAddBookMark[i]);
@@ -65,7 +66,7 @@ frmAddBookMark::frmAddBookMark(QWidget* parent) : QDialog(parent) {
     setTabOrder(cmdAddBookMark[0], cmdAddBookMark[1]);
     txtAddBookMark->setFocus();
 
-    setFixedSize(Twips::sizeToPixels(5970, 1545).expandedTo(layout->totalMinimumSize()));
+    fixDialogSizeTwips(this, layout, 5970, 1545);
     CenterForm(this);
     setWindowTitle("Add BookMark to Section: " + currentFieldText("roman") + ", page " +
                    currentFieldText("page"));

@@ -2,6 +2,7 @@
 
 #include "app/CenterForm.h"
 #include "bookmarks/BookmarkTable.h"
+#include "bookmarks/DialogSize.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "reader/frmMain.h"
@@ -73,24 +74,21 @@ frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
         QPalette red = lblSection[r]->palette();
         red.setColor(QPalette::WindowText, Qt::red);
         lblSection[r]->setPalette(red);
-        lblSection[r]->setMinimumWidth(Twips::toPixelsX(ColumnTwips[SectionColumn]));
         grid->addWidget(lblSection[r], row, SectionColumn, Qt::AlignLeft | Qt::AlignVCenter);
 
         Label1[r] = new QLabel(famBookMark);
         Label1[r]->setObjectName(indexed("Label1", r));
-        Label1[r]->setMinimumWidth(Twips::toPixelsX(ColumnTwips[PageColumn]));
         grid->addWidget(Label1[r], row, PageColumn, Qt::AlignLeft | Qt::AlignVCenter);
 
         txtBookmark[r] = new QLineEdit(famBookMark);
         txtBookmark[r]->setObjectName(indexed("txtBookmark", r));
-        txtBookmark[r]->setMinimumSize(
-            Twips::sizeToPixels(ColumnTwips[DescriptionColumn], BoxTwips));
+        atLeastTwips(txtBookmark[r], ColumnTwips[DescriptionColumn], BoxTwips);
         grid->addWidget(txtBookmark[r], row, DescriptionColumn, Qt::AlignVCenter);
 
         cmdClear[r] = new QPushButton("Clear", famBookMark);
         cmdClear[r]->setObjectName(indexed("cmdClear", r));
         cmdClear[r]->setAutoDefault(false);
-        cmdClear[r]->setMinimumSize(Twips::sizeToPixels(ColumnTwips[ClearColumn], BoxTwips));
+        atLeastTwips(cmdClear[r], ColumnTwips[ClearColumn], BoxTwips);
         grid->addWidget(cmdClear[r], row, ClearColumn, Qt::AlignVCenter);
         connect(cmdClear[r], &QPushButton::clicked, this, [this, r] { cmdClear_Click(r); });
     }
@@ -105,7 +103,7 @@ frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         cmdBookmark[i] = new QPushButton(captions[i], this);
         cmdBookmark[i]->setObjectName(indexed("cmdBookmark", i));
-        cmdBookmark[i]->setMinimumSize(Twips::sizeToPixels(1095, 375));
+        atLeastTwips(cmdBookmark[i], 1095, 375);
         connect(cmdBookmark[i], &QPushButton::clicked, this, [this, i] { cmdBookmark_Click(i); });
     }
     cmdBookmark[1]->setDefault(true);
@@ -126,9 +124,10 @@ frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
     setTabOrder(cmdClear[Rows - 1], cmdBookmark[1]);
     setTabOrder(cmdBookmark[1], cmdBookmark[0]);
 
-    setFixedSize(Twips::sizeToPixels(7740, 5130).expandedTo(layout->totalMinimumSize()));
-    CenterForm(this);
     SetupScreen();
+    // Sized after the rows are filled, so that a long section label widens the dialog.
+    fixDialogSizeTwips(this, layout, 7740, 5130);
+    CenterForm(this);
 }
 
 int frmBookMark::SetupScreen() {

@@ -19,6 +19,21 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+// Heights at least the design's, and never smaller than the content needs: nothing clips.
+void atLeastTwipsHigh(QWidget* widget, double height) {
+    widget->setMinimumHeight(qMax(Twips::toPixelsY(height), widget->sizeHint().height()));
+}
+
+// The design size in twips, or larger where the layout needs it.
+void fixDialogSizeTwips(QWidget* dialog, QLayout* layout, double width, double height) {
+    QSize size = Twips::sizeToPixels(width, height).expandedTo(layout->totalMinimumSize());
+    if (layout->hasHeightForWidth())
+        size.setHeight(qMax(size.height(), layout->totalHeightForWidth(size.width())));
+    dialog->setFixedSize(size);
+}
+} // namespace
+
 frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     setObjectName("frmOptions");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -60,7 +75,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     auto* fontButtons = new QVBoxLayout;
     for (QPushButton* button : {cmdChangeFont, cmdColor, cmdBackColor}) {
         button->setAutoDefault(false);
-        button->setMinimumHeight(Twips::toPixelsY(375));
+        atLeastTwipsHigh(button, 375);
         fontButtons->addWidget(button);
     }
     fontButtons->addStretch();
@@ -73,7 +88,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         cmdOptions[i] = new QPushButton(captions[i], this);
         cmdOptions[i]->setObjectName(QStringLiteral("cmdOptions(%1)").arg(i));
-        cmdOptions[i]->setMinimumHeight(Twips::toPixelsY(375));
+        atLeastTwipsHigh(cmdOptions[i], 375);
         okCancel->addWidget(cmdOptions[i]);
         connect(cmdOptions[i], &QPushButton::clicked, this, [this, i] { cmdOptions_Click(i); });
     }
@@ -100,7 +115,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     connect(cmdColor, &QPushButton::clicked, this, [this] { cmdColor_Click(); });
     connect(cmdBackColor, &QPushButton::clicked, this, [this] { cmdBackColor_Click(); });
 
-    setFixedSize(Twips::sizeToPixels(5475, 2310).expandedTo(layout->totalMinimumSize()));
+    fixDialogSizeTwips(this, layout, 5475, 2310);
     CenterForm(this);
     SetControls();
     cboParagraphsPerPage->setFocus();

@@ -1,0 +1,354 @@
+#include "TestEnv.h"
+
+#include "bookmarks/frmAddBookMark.h"
+#include "bookmarks/frmBookMark.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+struct StoredBookmark {
+    QString text, section, page, id;
+};
+
+QString key(const char* stem, int slot) {
+    return QString::fromLatin1(stem) + QString::number(slot);
+}
+
+// Puts bookmarks into slots 0, 1, ... of the store, as a previous run left them.
+void storeBookmarks(const QList<StoredBookmark>& bookmarks) {
+    for (int slot = 0; slot < bookmarks.size(); ++slot) {
+        SettingsStore::write(key("BookMarkText", slot), bookmarks[slot].text);
+        SettingsStore::write(key("BookMarkSection", slot), bookmarks[slot].section);
+        SettingsStore::write(key("BookMarkPage", slot), bookmarks[slot].page);
+        SettingsStore::write(key("BookMarkID", slot), bookmarks[slot].id);
+    }
+    SettingsStore::sync();
+}
+
+// Nine bookmarks "b0" .. "b8" on sections 1000 .. 1080.
+QList<StoredBookmark> nineBookmarks() {
+    QList<StoredBookmark> list;
+    for (int i = 0; i < 9; ++i)
+        list.append({QStringLiteral("b%1").arg(i), "Romans", QString::number(i + 1),
+                     QString::number(1000 + 10 * i)});
+    return list;
+}
+
+qint64 currentId(frmMain* main) {
+    return main->book().field("ID").toLongLong();
+}
+
+void moveTo(frmMain* main, qint64 id) {
+    main->book().findFirst("ID = " + QString::number(id));
+}
+
+QStringList visibleBookmarkItems(frmMain* main) {
+    QStringList captions;
+    for (int i = 3; i <= 11; ++i)
+        if (main->mnuBookMark[i]->isVisible())
+            captions << main->mnuBookMark[i]->text();
+    return captions;
+}
+
+QPointer<frmAddBookMark> openAddDialog(frmMain* main) {
+    main->mnuBookMark[0]->trigger();
+    return main->findChild<frmAddBookMark*>("frmAddBookMark");
+}
+
+QPointer<frmBookMark> openEditDialog(frmMain* main) {
+    main->mnuBookMark[1]->trigger();
+    return main->findChild<frmBookMark*>("frmBookMark");
+}
+
+// Types a description into the open add dialog and presses "&Ok".
+void typeAndConfirm(frmAddBookMark* dialog, const QString& description) {
+    dialog->txtAddBookMark->clear();
+    QTest::keyClicks(dialog->txtAddBookMark, description);
+    QTest::mouseClick(dialog->cmdAddBookMark[0], Qt::LeftButton);
+}
+
+void addBookmark(frmMain* main, const QString& description) {
+    QPointer<frmAddBookMark> dialog = openAddDialog(main);
+    QVERIFY(dialog);
+    typeAndConfirm(dialog, description);
+    QTRY_VERIFY(!dialog);
+}
+} // namespace
+
+class BookmarksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void addFillsTheFirstSlotFromTheCurrentSection_data();
+    void addFillsTheFirstSlotFromTheCurrentSection();
+    void emptyAndBlankDescriptions_data();
+    void emptyAndBlankDescriptions();
+    void tenthBookmarkIsRefusedUntilOneIsRemoved();
+    void editDialogClosesUpTheRowsOrLeavesThem_data();
+    void editDialogClosesUpTheRowsOrLeavesThem();
+    void editDialogWithNoBookmarksSaysSo();
+    void menuItemJumpsByNumericId_data();
+    void menuItemJumpsByNumericId();
+};
+
+void BookmarksTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+void BookmarksTest::cleanup() {
+    scriptedUi->clear();
+}
+
+void BookmarksTest::addFillsTheFirstSlotFromTheCurrentSection_data() {
+    QTest::addColumn<QVariant>("roman");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("storedText");
+    QTest::addColumn<QString>("storedSection");
+    QTest::addColumn<QString>("menuItem");
+
+    QTest::newRow("roman") << QVariant("Titus") << "Grace"
+                           << "Add BookMark to Section: Titus, page 2"
+                           << "Grace"
+                           << "Titus"
+                           << "Titus Grace";
+    QTest::newRow("padded roman and description") << QVariant("  Titus ") << "  Grace  "
+                                                  << "Add BookMark to Section: Titus, page 2"
+                                                  << "Grace"
+                                                  << "Titus"
+                                                  << "Titus Grace";
+    QTest::newRow("one character") << QVariant("Titus") << "x"
+                                   << "Add BookMark to Section: Titus, page 2"
+                                   << "x"
+                                   << "Titus"
+                                   << "Titus x";
+    // No roman: the stored single space and the separating space.
+    QTest::newRow("null roman") << QVariant() << "Grace"
+                                << "Add BookMark to Section: , page 2"
+                                << "Grace"
+                                << " "
+                                << "  Grace";
+}
+
+void BookmarksTest::addFillsTheFirstSlotFromTheCurrentSection() {
+    QFETCH(QVariant, roman);
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(QString, storedText);
+    QFETCH(QString, storedSection);
+    QFETCH(QString, menuItem);
+    QList<SectionRow> rows = simpleSections(3);
+    rows[1].roman = roman;
+    auto main = startProgramOn(rows);
+    QVERIFY(main);
+    moveTo(main.get(), 1010);
+
+    QPointer<frmAddBookMark> dialog = openAddDialog(main.get());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), caption);
+    // A second "&Add Bookmark" brings the same dialog forward.
+    main->mnuBookMark[0]->trigger();
+    QCOMPARE(main->findChildren<frmAddBookMark*>().size(), 1);
+
+    typeAndConfirm(dialog, typed);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(BookMarkText[0], storedText);
+    QCOMPARE(BookMarkSection[0], storedSection);
+    QCOMPARE(BookMarkPage[0], QString("2"));
+    QCOMPARE(BookMarkID[0], QString("1010"));
+    QCOMPARE(visibleBookmarkItems(main.get()), QStringList{menuItem});
+    // Mended fault: the bookmark is in the store at once, not only after a normal exit.
+    QCOMPARE(SettingsStore::read("BookMarkText0"), BookMarkText[0]);
+    QCOMPARE(SettingsStore::read("BookMarkSection0"), BookMarkSection[0]);
+    QCOMPARE(SettingsStore::read("BookMarkPage0"), QString("2"));
+    QCOMPARE(SettingsStore::read("BookMarkID0"), QString("1010"));
+}
+
+void BookmarksTest::emptyAndBlankDescriptions_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("staysOpen");
+
+    QTest::newRow("empty") << QString()
+                           << QStringList{"Please enter a description for this section's bookmark."}
+                           << true;
+    // Spaces pass the emptiness check and are stored as an empty text: the slot stays free.
+    QTest::newRow("only spaces") << "   " << QStringList{} << false;
+}
+
+void BookmarksTest::emptyAndBlankDescriptions() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, staysOpen);
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+
+    QPointer<frmAddBookMark> dialog = openAddDialog(main.get());
+    typeAndConfirm(dialog, typed);
+    QCOMPARE(scriptedUi->messageTexts(), messages);
+    for (const ShownMessage& m : scriptedUi->messages)
+        QCOMPARE(m.icon, MsgIcon::Information);
+    if (staysOpen)
+        QVERIFY(dialog && dialog->isVisible());
+    else
+        QTRY_VERIFY(!dialog);
+    QCOMPARE(BookMarkText[0], QString());
+    QVERIFY(visibleBookmarkItems(main.get()).isEmpty());
+}
+
+void BookmarksTest::tenthBookmarkIsRefusedUntilOneIsRemoved() {
+    storeBookmarks(nineBookmarks());
+    auto main = startProgramOn(simpleSections(12));
+    QVERIFY(main);
+    QCOMPARE(visibleBookmarkItems(main.get()).size(), 9);
+
+    QPointer<frmAddBookMark> add = openAddDialog(main.get());
+    typeAndConfirm(add, "tenth");
+    QCOMPARE(scriptedUi->messageTexts(),
+             QStringList{"There are no more free spaces for your bookmarks. Use the BOOKMARK menu "
+                         "to delete one."});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QVERIFY(add && add->isVisible());
+    QCOMPARE(BookMarkText[9], QString());
+    QTest::mouseClick(add->cmdAddBookMark[1], Qt::LeftButton);
+    QTRY_VERIFY(!add);
+
+    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QVERIFY(edit);
+    QTest::mouseClick(edit->cmdClear[4], Qt::LeftButton);
+    QTest::mouseClick(edit->cmdBookmark[1], Qt::LeftButton);
+    QTRY_VERIFY(!edit);
+
+    moveTo(main.get(), 1110);
+    scriptedUi->clear();
+    addBookmark(main.get(), "new");
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(visibleBookmarkItems(main.get()),
+             (QStringList{"Romans b0", "Romans b1", "Romans b2", "Romans b3", "Romans b5",
+                          "Romans b6", "Romans b7", "Romans b8", "Romans new"}));
+    QCOMPARE(BookMarkID[8], QString("1110"));
+}
+
+void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("ok") << 1;
+    QTest::newRow("cancel") << 0;
+}
+
+void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
+    QFETCH(int, button);
+    storeBookmarks({{"first", "Romans", "1", "1000"},
+                    {"middle", "Titus", "4", "1030"},
+                    {"last", " ", "7", "1060"}});
+    auto main = startProgramOn(simpleSections(8));
+    QVERIFY(main);
+    const QStringList before{"Romans first", "Titus middle", "  last"};
+    QCOMPARE(visibleBookmarkItems(main.get()), before);
+
+    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QVERIFY(edit);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    for (int r = 0; r < frmBookMark::Rows; ++r) {
+        QCOMPARE(edit->txtBookmark[r]->isVisible(), r < 3);
+        QCOMPARE(edit->cmdClear[r]->isVisible(), r < 3);
+    }
+    QCOMPARE(edit->lblSection[1]->text(), QString("Titus"));
+    QCOMPARE(edit->Label1[1]->text(), QString("4"));
+    QCOMPARE(edit->txtBookmark[1]->text(), QString("middle"));
+
+    QTest::mouseClick(edit->cmdClear[1], Qt::LeftButton);
+    QVERIFY(!edit->txtBookmark[1]->isVisible());
+    QVERIFY(!edit->cmdClear[1]->isVisible());
+    QVERIFY(edit->lblSection[1]->isVisible());
+    QCOMPARE(edit->lblSection[1]->text(), QString());
+    QCOMPARE(edit->Label1[1]->text(), QString());
+    edit->txtBookmark[2]->selectAll();
+    QTest::keyClicks(edit->txtBookmark[2], "last edited");
+
+    QTest::mouseClick(edit->cmdBookmark[button], Qt::LeftButton);
+    QTRY_VERIFY(!edit);
+
+    if (button == 0) {
+        QCOMPARE(visibleBookmarkItems(main.get()), before);
+        QCOMPARE(BookMarkText[1], QString("middle"));
+        QCOMPARE(BookMarkID[1], QString("1030"));
+        QCOMPARE(SettingsStore::read("BookMarkText1"), QString("middle"));
+        return;
+    }
+    QCOMPARE(visibleBookmarkItems(main.get()), (QStringList{"Romans first", "  last edited"}));
+    const QStringList texts{"first", "last edited", ""};
+    const QStringList sections{"Romans", " ", ""};
+    const QStringList pages{"1", "7", ""};
+    const QStringList ids{"1000", "1060", "-1"};
+    for (int slot = 0; slot < 3; ++slot) {
+        QCOMPARE(BookMarkText[slot], texts[slot]);
+        QCOMPARE(BookMarkSection[slot], sections[slot]);
+        QCOMPARE(BookMarkPage[slot], pages[slot]);
+        QCOMPARE(BookMarkID[slot], ids[slot]);
+        // Stored at once.
+        QCOMPARE(SettingsStore::read(key("BookMarkText", slot)), texts[slot]);
+        QCOMPARE(SettingsStore::read(key("BookMarkID", slot)), ids[slot]);
+    }
+    QCOMPARE(BookMarkID[8], QString("-1"));
+    QCOMPARE(BookMarkID[9], QString());
+}
+
+void BookmarksTest::editDialogWithNoBookmarksSaysSo() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QVERIFY(edit && edit->isVisible());
+    QCOMPARE(scriptedUi->messageTexts(),
+             QStringList{" There are no Bookmarks to edit/remove. Please add at least one."});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    for (int r = 0; r < frmBookMark::Rows; ++r)
+        QVERIFY(!edit->txtBookmark[r]->isVisible());
+    edit->close();
+}
+
+void BookmarksTest::menuItemJumpsByNumericId_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("storedId");
+    QTest::addColumn<qint64>("expectedId");
+
+    QTest::newRow("first item") << 3 << "1050" << qint64(1050);
+    QTest::newRow("ninth item, padded id") << 11 << " 1070 " << qint64(1070);
+    // A stored ID that is not a number leads nowhere; pasted into a criterion, "1 OR 1=1"
+    // would have matched the first section.
+    QTest::newRow("criterion in the id") << 3 << "1 OR 1=1" << qint64(1020);
+    QTest::newRow("text id") << 11 << "abc" << qint64(1020);
+}
+
+void BookmarksTest::menuItemJumpsByNumericId() {
+    QFETCH(int, item);
+    QFETCH(QString, storedId);
+    QFETCH(qint64, expectedId);
+    QList<StoredBookmark> bookmarks = nineBookmarks();
+    bookmarks[item - 3].id = storedId;
+    storeBookmarks(bookmarks);
+    auto main = startProgramOn(simpleSections(9));
+    QVERIFY(main);
+    moveTo(main.get(), 1020);
+    QVERIFY(main->txtMain->text().startsWith("Section 3 text."));
+
+    main->mnuBookMark[item]->trigger();
+    QCOMPARE(currentId(main.get()), expectedId);
+    const int section = int(expectedId - 1000) / 10 + 1;
+    QVERIFY2(main->txtMain->text().startsWith(QStringLiteral("Section %1 text.").arg(section)),
+             qPrintable(main->txtMain->text()));
+    QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+ORRINDEL_TEST_MAIN(BookmarksTest)
+#include "test_bookmarks.moc"

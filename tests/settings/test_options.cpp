@@ -1,0 +1,155 @@
+#include "TestEnv.h"
+
+#include "platform/TextBox.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+#include "settings/frmOptions.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+QPointer<frmOptions> openOptions(frmMain* main) {
+    main->mnuTools[1]->trigger();
+    return main->findChild<frmOptions*>("frmOptions");
+}
+
+// The display fields the dialog edits, for comparing before and after.
+QVariantList displayFields(const ProgramSettingsRecord& s) {
+    return {s.FontName,        int(s.FontSize),          int(s.FontBold),
+            int(s.FontItalic), int(s.ParagraphsPerPage), s.ForeColor,
+            s.BackColor};
+}
+} // namespace
+
+class OptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void cancelAndDeactivationLeaveTheSettings_data();
+    void cancelAndDeactivationLeaveTheSettings();
+    void okAppliesTenSectionsAndMovesTheCheckMark();
+    void fontSizeIsKeptAsAWholeNumber_data();
+    void fontSizeIsKeptAsAWholeNumber();
+};
+
+void OptionsTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+void OptionsTest::cleanup() {
+    scriptedUi->clear();
+}
+
+void OptionsTest::cancelAndDeactivationLeaveTheSettings_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cancel") << "cancel";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("main window activated") << "activate";
+}
+
+void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
+    QFETCH(QString, how);
+    auto main = startProgramOn(simpleSections(12));
+    QVERIFY(main);
+    const QVariantList before = displayFields(ProgramSettings);
+    const QFont pageFont = main->txtMain->font();
+
+    QPointer<frmOptions> options = openOptions(main.get());
+    QVERIFY(options);
+    main->ShowOptions();
+    QCOMPARE(main->findChildren<frmOptions*>().size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(options));
+
+    scriptedUi->fontAnswers.enqueue(FontChoice{"Courier New", 20, true, true});
+    QTest::mouseClick(options->cmdChangeFont, Qt::LeftButton);
+    QCOMPARE(scriptedUi->fontRequests.size(), 1);
+    QCOMPARE(scriptedUi->fontRequests[0].name, QString("Times New Roman"));
+    QCOMPARE(scriptedUi->fontRequests[0].size, 12.0);
+    QCOMPARE(options->txtSample->font().family(), QString("Courier New"));
+    QCOMPARE(options->txtSample->font().pointSize(), 20);
+    QVERIFY(options->txtSample->font().bold());
+    scriptedUi->colorAnswers.enqueue(255);
+    QTest::mouseClick(options->cmdColor, Qt::LeftButton);
+    QCOMPARE(scriptedUi->colorRequests, QList<std::int32_t>{16777215});
+    options->cboParagraphsPerPage->setCurrentIndex(9);
+
+    if (how == "cancel") {
+        QTest::mouseClick(options->cmdOptions[1], Qt::LeftButton);
+    } else if (how == "escape") {
+        QTest::keyClick(options, Qt::Key_Escape);
+    } else {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    }
+    QTRY_VERIFY(!options);
+    QCOMPARE(displayFields(ProgramSettings), before);
+    QCOMPARE(main->txtMain->font(), pageFont);
+    QVERIFY(main->mnuPara[3]->isChecked());
+
+    // The next opening starts again from the live settings.
+    options = openOptions(main.get());
+    QCOMPARE(options->txtSample->font().family(), QString("Times New Roman"));
+    QCOMPARE(options->txtSample->font().pointSize(), 12);
+    QCOMPARE(options->cboParagraphsPerPage->currentText(), QString("3"));
+    options->close();
+}
+
+void OptionsTest::okAppliesTenSectionsAndMovesTheCheckMark() {
+    auto main = startProgramOn(simpleSections(12));
+    QVERIFY(main);
+    QPointer<frmOptions> options = openOptions(main.get());
+    QVERIFY(options);
+    QCOMPARE(options->cboParagraphsPerPage->count(), 10);
+    QCOMPARE(options->cboParagraphsPerPage->currentText(), QString("3"));
+    options->cboParagraphsPerPage->setCurrentIndex(9);
+    scriptedUi->colorAnswers.enqueue(0x0000FF); // red
+    QTest::mouseClick(options->cmdColor, Qt::LeftButton);
+    scriptedUi->colorAnswers.enqueue(0xFFFFFF); // white
+    QTest::mouseClick(options->cmdBackColor, Qt::LeftButton);
+    QCOMPARE(scriptedUi->colorRequests, (QList<std::int32_t>{16777215, 16711680}));
+
+    QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
+    QTRY_VERIFY(!options);
+    QCOMPARE(int(ProgramSettings.ParagraphsPerPage), 10);
+    QCOMPARE(ProgramSettings.ForeColor, 0x0000FF);
+    QCOMPARE(ProgramSettings.BackColor, 0xFFFFFF);
+    for (int k = 1; k <= 10; ++k)
+        QCOMPARE(main->mnuPara[k]->isChecked(), k == 10);
+    const QString page = main->txtMain->text();
+    QVERIFY2(page.contains("Section 10 text.") && !page.contains("Section 11 text."),
+             qPrintable(page));
+}
+
+void OptionsTest::fontSizeIsKeptAsAWholeNumber_data() {
+    QTest::addColumn<double>("chosen");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("10.5") << 10.5 << 11;
+    QTest::newRow("10.4") << 10.4 << 10;
+}
+
+void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
+    QFETCH(double, chosen);
+    QFETCH(int, stored);
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QPointer<frmOptions> options = openOptions(main.get());
+    QVERIFY(options);
+    scriptedUi->fontAnswers.enqueue(FontChoice{"Courier New", chosen, false, true});
+    QTest::mouseClick(options->cmdChangeFont, Qt::LeftButton);
+    QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
+    QTRY_VERIFY(!options);
+    QCOMPARE(int(ProgramSettings.FontSize), stored);
+    QCOMPARE(ProgramSettings.FontName, QString("Courier New"));
+    QCOMPARE(int(ProgramSettings.FontItalic), -1);
+    QCOMPARE(int(ProgramSettings.FontBold), 0);
+    QCOMPARE(main->txtMain->font().pointSize(), stored);
+}
+
+ORRINDEL_TEST_MAIN(OptionsTest)
+#include "test_options.moc"
