@@ -22,6 +22,7 @@ frmTempWindow::frmTempWindow(QWidget* parent) : QDialog(parent) {
     txtTempWindow = new TextBox(this);
     txtTempWindow->setObjectName("txtTempWindow");
     txtTempWindow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtTempWindow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // words wrap
     placeTwips(txtTempWindow, 0, 0, 7815, 4575);
 
     const char* const captions[3] = {"Cl&ose", "&Copy", "Select &All"};

@@ -43,6 +43,7 @@ private slots:
     }
     void copyNeedsTwoCharacters_data();
     void copyNeedsTwoCharacters();
+    void ctrlCInTheFindBoxRunsTheMainCopy();
     void tempWindowIsSingleAndHoldsTheCurrentPage();
     void tempWindowTakesTheDisplayFont();
     void editsInTheTempWindowGoNowhere();
@@ -54,7 +55,7 @@ void CopyTest::copyNeedsTwoCharacters_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("copied"); // empty: refused
-    for (const char* how : {"Edit menu", "Ctrl+C in txtFind", "temporary window"}) {
+    for (const char* how : {"Edit menu", "temporary window"}) {
         QTest::addRow("%s, nothing selected", how) << QString(how) << 3 << 0 << QString();
         QTest::addRow("%s, one character", how) << QString(how) << 0 << 1 << QString();
         QTest::addRow("%s, two characters", how) << QString(how) << 0 << 2 << QString("Se");
@@ -83,17 +84,7 @@ void CopyTest::copyNeedsTwoCharacters() {
         temp->close();
     } else {
         main->txtMain->select(start, length);
-        if (how == "Edit menu") {
-            main->mnuEdit[0]->trigger();
-        } else {
-            main->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(main.get()));
-            main->txtFind->setFocus();
-            QTRY_VERIFY(main->txtFind->hasFocus());
-            main->txtFind->setText("Sec");
-            main->txtFind->selectAll();
-            QTest::keyClick(main->txtFind, Qt::Key_C, Qt::ControlModifier);
-        }
+        main->mnuEdit[0]->trigger();
     }
 
     if (copied.isEmpty()) {
@@ -105,6 +96,24 @@ void CopyTest::copyNeedsTwoCharacters() {
         QVERIFY(scriptedUi->messages.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
+}
+
+// The menu's shortcut wins over the find box's own copy. Every key pressed in the find box, the
+// Ctrl key itself too, collapses the page's selection first, so what runs is the refusal.
+void CopyTest::ctrlCInTheFindBoxRunsTheMainCopy() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    main->txtMain->select(0, 7);
+    main->txtFind->setFocus();
+    QTRY_VERIFY(main->txtFind->hasFocus());
+    main->txtFind->setText("Sec");
+    main->txtFind->selectAll();
+    QTest::keyClick(main->txtFind, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{"Please highlight some text first"});
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QCOMPARE(main->txtFind->text(), QString("Sec"));
 }
 
 void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
