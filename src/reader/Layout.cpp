@@ -48,10 +48,9 @@ void copyDisplaySettings(TextBox* box) {
 void frmMain::Form_Resize() {
     if (isMinimized())
         return;
-    // The window never gets smaller than 1000 twips either way.
+    // The window never gets smaller than 1000 twips either way (the window's minimum size
+    // says so to the window system as well).
     const QSize minimum = Twips::sizeToPixels(MinimumWindowTwips, MinimumWindowTwips);
-    if (minimumSize() != minimum)
-        setMinimumSize(minimum);
     if (width() < minimum.width() || height() < minimum.height())
         resize(qMax(width(), minimum.width()), qMax(height(), minimum.height()));
     MainFormResize();

@@ -1,0 +1,127 @@
+// Start-up on a book and the end of the run: the first page, the preferences as they apply
+// at start, the window's place, and the two ways of closing.
+#include "TestEnv.h"
+
+#include "app/ConstantTables.h"
+#include "app/Globals.h"
+#include "app/StartProgram.h"
+#include "platform/Twips.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstPage_data();
+    void firstPage();
+    void closing_data();
+    void closing();
+};
+
+void StartupTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+void StartupTest::cleanup() {
+    setEndProgramHandler([] {});
+}
+
+void StartupTest::firstPage_data() {
+    QTest::addColumn<QString>("storedNoteHeight"); // empty: an empty settings store
+    QTest::newRow("empty settings store") << QString();
+    QTest::newRow("a stored note height is not used") << "1500";
+}
+
+void StartupTest::firstPage() {
+    QFETCH(QString, storedNoteHeight);
+    if (!storedNoteHeight.isEmpty()) {
+        SettingsStore::write("NoteHeight", storedNoteHeight);
+        SettingsStore::sync();
+    }
+    FillConstantTables();
+    // The first section belongs to the second writing, so choosing the first title in the
+    // combo would move the book if start-up let the choice through.
+    QList<SectionRow> book = {{1, "First.", 1, WritingTitles[2]},
+                              {2, "Second.", 1, WritingTitles[2]},
+                              {3, "Third.", 2, WritingTitles[2]},
+                              {4, "Fourth.", 3, WritingTitles[1]}};
+    auto main = startProgramOn(book);
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QVERIFY(scriptedUi->messages.isEmpty());
+
+    QCOMPARE(main->book().field("ID").toLongLong(), qint64(1));
+    QCOMPARE(main->txtMain->text(), QString("First.\r\n\r\nSecond.\r\n\r\nThird.\r\n\r\n"));
+    QCOMPARE(main->windowTitle(), "Orrindel - Section: " + WritingTitles[2] + "  pp.1-3");
+
+    QCOMPARE(int(ProgramSettings.ParagraphsPerPage), 3);
+    for (int k = 1; k <= 10; ++k)
+        QCOMPARE(main->mnuPara[k]->isChecked(), k == 3);
+    for (int k = 0; k < 5; ++k)
+        QVERIFY(!main->mnuFont[k]->isChecked());
+    QVERIFY(main->mnuView[2]->isChecked());
+    QCOMPARE(int(ProgramSettings.NoteHeight), 700);
+    QTRY_VERIFY(qAbs(main->txtNote->height() - Twips::toPixelsY(700)) <= 1);
+
+    for (TextBox* box : {main->txtMain, main->txtNote}) {
+        QCOMPARE(box->font().family(), QString("Times New Roman"));
+        QCOMPARE(box->font().pointSizeF(), 12.0);
+        QVERIFY(!box->font().bold());
+        QVERIFY(!box->font().italic());
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::white));
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::blue));
+    }
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(main->frameGeometry().topLeft(), screen.topLeft());
+    QCOMPARE(main->width(), int(screen.width() * 0.98));
+    QCOMPARE(main->height(), int(screen.height() * 0.95));
+
+    QCOMPARE(main->cmbGoto->count(), WritingCount);
+    QCOMPARE(main->cmbGoto->currentIndex(), 0);
+    QCOMPARE(main->cmbGoto->currentText(), WritingTitles[1]);
+    QVERIFY(!IgnoreSectionClick);
+
+    QCOMPARE(main->hsbMain->minimum(), 1);
+    QCOMPARE(main->hsbMain->maximum(), 269);
+    QCOMPARE(main->hsbMain->singleStep(), 1);
+    QCOMPARE(main->hsbMain->pageStep(), 3);
+    QVERIFY(main->cmdLocate->isHidden());
+}
+
+void StartupTest::closing_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("File > Exit") << true;
+    QTest::newRow("the close box") << false;
+}
+
+void StartupTest::closing() {
+    QFETCH(bool, byMenu);
+    auto main = startProgramOn(simpleSections(5));
+    QVERIFY(main);
+    int ended = 0;
+    setEndProgramHandler([&ended] { ++ended; });
+    main->mnuPara_Click(5);
+    QVERIFY(SettingsStore::read("ParagraphsPerPage").isEmpty());
+    if (byMenu)
+        main->mnuFile[4]->trigger();
+    else
+        main->windowHandle()->close();
+    QCOMPARE(ended, 1);
+    QVERIFY(!main->isVisible());
+    QCOMPARE(SettingsStore::read("ParagraphsPerPage"), QString("5"));
+    QCOMPARE(SettingsStore::read("NoteHeight"), QString("700"));
+}
+
+ORRINDEL_TEST_MAIN(StartupTest)
+#include "test_startup.moc"

@@ -1,0 +1,210 @@
+// Moving through the book: the reposition step and its messages, the page scroll bar with its
+// floating indicator, and the data control's arrows.
+#include "TestEnv.h"
+
+#include "app/Globals.h"
+#include "platform/Twips.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString NoMoreText = QStringLiteral("No more text found with your attributes.");
+const QString EmptyQuery = QStringLiteral(
+    "There were no paragraphs with the text you chose. Try other text, or less text.");
+const QString UnQueryFirst = QStringLiteral(
+    "Please press the UnQuery button to return all the paragraphs back before using this tool.");
+
+SectionRow row(qint64 id, int page, const QString& body = QString()) {
+    return {id, body.isEmpty() ? QStringLiteral("Section %1.").arg(id) : body, page,
+            QStringLiteral("Romans")};
+}
+
+qint64 currentId(frmMain& main) {
+    return main.book().field("ID").toLongLong();
+}
+
+// Page 1 twice, 2, 5, 20, 32 and 269 twice: 3 and 4 are empty, and so are 6 to 19 and 21 to 31.
+QList<SectionRow> pagedBook() {
+    return {row(1, 1),  row(2, 1),  row(3, 2),   row(4, 5),
+            row(5, 20), row(6, 32), row(7, 269), row(8, 269)};
+}
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void failedFindIsReportedOnce();
+    void emptyQueryReturnsToTheWholeBook();
+    void goToPage_data();
+    void goToPage();
+    void scrollBarRefusesInQueryMode();
+    void draggingShowsTheIndicator();
+    void arrowsShiftThePageBySections();
+};
+
+void NavigationTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+void NavigationTest::cleanup() {
+    QueryActive = false;
+    PageSearching = false;
+}
+
+void NavigationTest::failedFindIsReportedOnce() {
+    auto main = startProgramOn({row(1, 1), row(2, 1), row(3, 2), row(4, 3), row(5, 3)});
+    QVERIFY(main);
+    const QString page = main->txtMain->text();
+    scriptedUi->clear();
+    main->book().findNext("body LIKE '*nowhere*'");
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{NoMoreText});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(currentId(*main), qint64(1));
+    QVERIFY(PageFound);
+
+    // NoMatch stays set over later moves; they say nothing (nor do the redraw's own moves).
+    main->datMain->nextButton()->click();
+    main->mnuPara_Click(2);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QCOMPARE(main->txtMain->text(), QString("Section 2.\r\n\r\nSection 3.\r\n\r\n"));
+
+    // Inside a page search a failed find is silent and leaves PageFound false.
+    PageSearching = true;
+    main->book().findFirst("page = 100");
+    PageSearching = false;
+    QVERIFY(!PageFound);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QCOMPARE(currentId(*main), qint64(2));
+}
+
+void NavigationTest::emptyQueryReturnsToTheWholeBook() {
+    auto main = startProgramOn({row(1, 1), row(2, 1), row(3, 2), row(4, 3)});
+    QVERIFY(main);
+    main->datMain->lastButton()->click();
+    scriptedUi->clear();
+    QueryActive = true;
+    main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*nowhere*'");
+    main->book().refresh();
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{EmptyQuery});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QVERIFY(!QueryActive);
+    QCOMPARE(main->book().recordSource(), QString("tblMain"));
+    QCOMPARE(currentId(*main), qint64(1));
+    QCOMPARE(main->txtMain->text(),
+             QString("Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"));
+    QCOMPARE(main->windowTitle(), QString("Orrindel - Section: Romans  pp.1-3"));
+}
+
+void NavigationTest::goToPage_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<qint64>("shown"); // first section of the page on screen
+    // Each case starts on the last section (8).
+    QTest::newRow("page 1") << 1 << qint64(1);
+    QTest::newRow("page 269, its first section") << 269 << qint64(7);
+    QTest::newRow("an empty page, the next has sections") << 3 << qint64(4);
+    QTest::newRow("ten pages further at most") << 10 << qint64(5);
+    QTest::newRow("eleven empty pages: no move") << 9 << qint64(8);
+    QTest::newRow("eleven empty pages later in the book") << 21 << qint64(8);
+}
+
+void NavigationTest::goToPage() {
+    QFETCH(int, page);
+    QFETCH(qint64, shown);
+    auto main = startProgramOn(pagedBook());
+    QVERIFY(main);
+    main->hsbMain->setValue(200); // nothing within ten pages: a change that moves nothing
+    main->datMain->lastButton()->click();
+    const QString before = main->txtMain->text();
+    scriptedUi->clear();
+
+    main->hsbMain->setValue(page);
+    QCOMPARE(currentId(*main), shown);
+    QCOMPARE(main->hsbMain->value(), page);
+    QCOMPARE(main->txtMain->text().startsWith(QStringLiteral("Section %1.").arg(shown)), true);
+    if (shown == 8)
+        QCOMPARE(main->txtMain->text(), before);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QVERIFY(!PageSearching);
+    QVERIFY(main->cmdLocate->isHidden());
+}
+
+void NavigationTest::scrollBarRefusesInQueryMode() {
+    auto main = startProgramOn({row(1, 1, "x one"), row(2, 2), row(3, 3, "x three")});
+    QVERIFY(main);
+    QueryActive = true;
+    main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
+    main->book().refresh();
+    const QString page = main->txtMain->text();
+    scriptedUi->clear();
+
+    main->hsbMain->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{UnQueryFirst});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QCOMPARE(main->hsbMain->value(), 2);
+    main->hsbMain->setValue(3);
+    QCOMPARE(scriptedUi->messageTexts(), (QStringList{UnQueryFirst, UnQueryFirst}));
+    QCOMPARE(main->hsbMain->value(), 3);
+    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(currentId(*main), qint64(1));
+}
+
+void NavigationTest::draggingShowsTheIndicator() {
+    auto main = startProgramOn(pagedBook());
+    QVERIFY(main);
+    QScrollBar* bar = main->hsbMain;
+    bar->setSliderDown(true);
+    for (int value : {100, 269}) {
+        bar->setSliderPosition(value);
+        QVERIFY(main->cmdLocate->isVisible());
+        QCOMPARE(main->cmdLocate->text(), QStringLiteral("Page  %1").arg(value));
+        const double left = 1380 * (1.15 * value / 269) + Twips::fromPixelsX(main->famMove->x());
+        const double top = Twips::fromPixelsY(main->famMove->y()) + 735 - 330 + 20;
+        QVERIFY(qAbs(main->cmdLocate->x() - Twips::toPixelsX(left)) <= 1);
+        QVERIFY(qAbs(main->cmdLocate->y() - Twips::toPixelsY(top)) <= 1);
+        QCOMPARE(currentId(*main), qint64(1)); // nothing moves while dragging
+    }
+    // The indicator's bottom edge lies just below the top of the scroll bar.
+    const QPoint barTop = bar->mapTo(main->centralWidget(), QPoint(0, 0));
+    QVERIFY(qAbs(main->cmdLocate->geometry().bottom() + 1 - barTop.y() - Twips::toPixelsY(20)) <=
+            1);
+    bar->setSliderDown(false);
+    QVERIFY(main->cmdLocate->isHidden());
+    QCOMPARE(bar->value(), 269);
+    QCOMPARE(currentId(*main), qint64(7));
+}
+
+void NavigationTest::arrowsShiftThePageBySections() {
+    QList<SectionRow> book;
+    for (int id = 1; id <= 6; ++id)
+        book.append(row(id, id));
+    auto main = startProgramOn(book);
+    QVERIFY(main);
+    const struct {
+        QToolButton* arrow;
+        QString page;
+    } steps[] = {
+        {main->datMain->nextButton(), "Section 2.\r\n\r\nSection 3.\r\n\r\nSection 4.\r\n\r\n"},
+        {main->datMain->previousButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
+        {main->datMain->previousButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
+        {main->datMain->lastButton(), "Section 6.\r\n\r\n"},
+        {main->datMain->nextButton(), "Section 6.\r\n\r\n"},
+        {main->datMain->firstButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
+    };
+    for (const auto& step : steps) {
+        QTest::mouseClick(step.arrow, Qt::LeftButton);
+        QCOMPARE(main->txtMain->text(), step.page);
+        QVERIFY(main->book().hasCurrent());
+    }
+    QCOMPARE(main->datMain->caption(), QString("Click to move around"));
+    QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+ORRINDEL_TEST_MAIN(NavigationTest)
+#include "test_navigation.moc"

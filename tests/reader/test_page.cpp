@@ -1,0 +1,219 @@
+// The page on screen: its text from the current section on, its caption, the cut of a page
+// that is too long, the highlight of the find text, and a redraw that fails half way.
+#include "TestEnv.h"
+
+#include "app/Globals.h"
+#include "book/BookDatabase.h"
+#include "platform/Sqlite.h"
+#include "reader/PageText.h"
+#include "reader/frmMain.h"
+#include "settings/ProgramSettings.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(QList<SectionRow>)
+
+namespace {
+const QString Notice = QStringLiteral(
+    "\r\n\r\n-----------------\r\nWARNING: You requested more than 32,000 characters, which is "
+    "more than can be displayed. This output has been truncated to 31500 characters.");
+
+SectionRow row(qint64 id, const QVariant& body, int page, const QVariant& roman = "Romans") {
+    return {id, body, page, roman};
+}
+} // namespace
+
+class PageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void composition_data();
+    void composition();
+    void cutAtTheLimit_data();
+    void cutAtTheLimit();
+    void highlight_data();
+    void highlight();
+    void failedRedrawStillEndsTheRedraw();
+};
+
+void PageTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+void PageTest::cleanup() {
+    QueryActive = false;
+    WritingPage = false;
+}
+
+void PageTest::composition_data() {
+    QTest::addColumn<QList<SectionRow>>("book");
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<int>("moves");     // arrow moves from the first section before the redraw
+    QTest::addColumn<QString>("query"); // a record source other than the whole book
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qint64>("firstId"); // the current section after the redraw
+
+    const QList<SectionRow> three = {row(1, "A", 1), row(2, "B", 1), row(3, "C", 2)};
+    QTest::newRow("one section, the next on the same page")
+        << three << 1 << 0 << QString() << "A\r\n\r\n"
+        << "Orrindel - Section: Romans  p.1" << qint64(1);
+    QTest::newRow("one section, the next on a later page")
+        << three << 1 << 1 << QString() << "B\r\n\r\n"
+        << "Orrindel - Section: Romans  pp.1-2" << qint64(2);
+
+    const QList<SectionRow> five = {row(1, "A", 1), row(2, "B", 2), row(3, "C", 3), row(4, "D", 4),
+                                    row(5, "E", 5)};
+    QTest::newRow("the caption ends at the section after the page")
+        << five << 3 << 0 << QString() << "A\r\n\r\nB\r\n\r\nC\r\n\r\n"
+        << "Orrindel - Section: Romans  pp.1-4" << qint64(1);
+    QTest::newRow("the last page with fewer sections left")
+        << five << 3 << 3 << QString() << "D\r\n\r\nE\r\n\r\n"
+        << "Orrindel - Section: Romans  pp.4-5" << qint64(4);
+    QTest::newRow("the last section alone") << five << 3 << 4 << QString() << "E\r\n\r\n"
+                                            << "Orrindel - Section: Romans  p.5" << qint64(5);
+
+    QTest::newRow("a Null title") << QList<SectionRow>{row(1, "A", 7, QVariant()), row(2, "B", 7)}
+                                  << 1 << 0 << QString() << "A\r\n\r\n"
+                                  << "Orrindel  p.7" << qint64(1);
+    QTest::newRow("an empty title") << QList<SectionRow>{row(1, "A", 7, ""), row(2, "B", 8)} << 1
+                                    << 0 << QString() << "A\r\n\r\n"
+                                    << "Orrindel  pp.7-8" << qint64(1);
+    QTest::newRow("a Null body") << QList<SectionRow>{row(1, "A", 1), row(2, QVariant(), 1),
+                                                      row(3, "C", 1)}
+                                 << 3 << 0 << QString() << "A\r\n\r\n\r\n\r\nC\r\n\r\n"
+                                 << "Orrindel - Section: Romans  p.1" << qint64(1);
+
+    const QList<SectionRow> queried = {row(1, "A x", 1), row(2, "B", 2), row(3, "C x", 3),
+                                       row(4, "D x", 4)};
+    QTest::newRow("a query names the first page only")
+        << queried << 2 << 0 << "SELECT * FROM tblMain WHERE body LIKE '*x*'"
+        << "A x\r\n\r\nC x\r\n\r\n"
+        << "Orrindel - Section: Romans  p.1" << qint64(1);
+    QTest::newRow("a query walks its own sections")
+        << queried << 3 << 1 << "SELECT * FROM tblMain WHERE body LIKE '*x*'"
+        << "C x\r\n\r\nD x\r\n\r\n"
+        << "Orrindel - Section: Romans  p.3" << qint64(3);
+
+    QList<SectionRow> tenLong;
+    QString composed;
+    for (int k = 0; k < 10; ++k) {
+        const QString body(4000, QChar('a' + k));
+        tenLong.append(row(k + 1, body, 10 + k));
+        composed += body + "\r\n\r\n";
+    }
+    tenLong.append(row(11, "after", 30));
+    QTest::newRow("ten long sections are cut")
+        << tenLong << 10 << 0 << QString() << composed.left(31500) + Notice
+        << "Orrindel - Section: Romans  pp.10-30" << qint64(1);
+}
+
+void PageTest::composition() {
+    QFETCH(QList<SectionRow>, book);
+    QFETCH(int, perPage);
+    QFETCH(int, moves);
+    QFETCH(QString, query);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(qint64, firstId);
+
+    auto main = startProgramOn(book);
+    QVERIFY(main);
+    if (!query.isEmpty()) {
+        QueryActive = true;
+        main->book().setRecordSource(query);
+        main->book().refresh();
+    }
+    main->mnuPara_Click(perPage);
+    for (int i = 0; i < moves; ++i)
+        main->datMain->nextButton()->click();
+
+    QCOMPARE(main->txtMain->text(), text);
+    QCOMPARE(main->windowTitle(), caption);
+    QCOMPARE(main->book().field("ID").toLongLong(), firstId);
+    QCOMPARE(WritingPage, false);
+    QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+void PageTest::cutAtTheLimit_data() {
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<QString>("shown");
+    const QString full(31500, 'x');
+    QTest::newRow("exactly the limit is kept") << full << full;
+    QTest::newRow("one more is cut") << full + "y" << full + Notice;
+    // A character outside the first plane is never split in two.
+    const QString pair = QString::fromUcs4(U"\U0001D11E");
+    QTest::newRow("a surrogate pair across the limit")
+        << QString(31499, 'x') + pair + "z" << QString(31499, 'x') + Notice;
+}
+
+void PageTest::cutAtTheLimit() {
+    QFETCH(QString, composed);
+    QFETCH(QString, shown);
+    QCOMPARE(limitPageText(composed), shown);
+}
+
+void PageTest::highlight_data() {
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<int>("start"); // -1: no highlight, the focus stays in txtFind
+    QTest::addColumn<int>("length");
+    QTest::newRow("one character is never highlighted") << "T" << -1 << 0;
+    QTest::newRow("a match at the first character") << "the" << 0 << 3;
+    QTest::newRow("the first match, letter case ignored") << "LORD" << 4 << 4;
+    QTest::newRow("a match in the second section") << "green" << 62 << 5;
+    QTest::newRow("not on the page") << "zebra" << -1 << 0;
+}
+
+void PageTest::highlight() {
+    QFETCH(QString, find);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    auto main = startProgramOn({row(1, "The Lord is my shepherd; the lord", 1),
+                                row(2, "He maketh me lie down in green pastures", 1)});
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    main->txtFind->setFocus();
+    main->txtFind->setText(find);
+    main->WriteTextToScreen();
+    if (start < 0) {
+        QCOMPARE(main->txtMain->selLength(), 0);
+        QCOMPARE(QApplication::focusWidget(), main->txtFind);
+    } else {
+        QCOMPARE(main->txtMain->selStart(), start);
+        QCOMPARE(main->txtMain->selLength(), length);
+        QCOMPARE(main->txtMain->selText().toLower(), find.toLower());
+        QCOMPARE(QApplication::focusWidget(), main->txtMain);
+    }
+}
+
+void PageTest::failedRedrawStillEndsTheRedraw() {
+    auto main = startProgramOn({row(1, "A", 1), row(2, "B", 1), row(3, "C", 2)});
+    QVERIFY(main);
+    {
+        // The second section vanishes under the open book: the redraw fails on it.
+        SqliteDatabase other(main->database()->path(), SqliteDatabase::Mode::ReadWrite);
+        other.exec("DELETE FROM tblMain WHERE ID = 2");
+    }
+    scriptedUi->clear();
+    main->WriteTextToScreen();
+    QCOMPARE(WritingPage, false);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(scriptedUi->messageTexts().contains("Record is deleted."));
+    QCOMPARE(main->book().field("ID").toLongLong(), qint64(1));
+
+    // Once the section is back, the next redraw is not blocked.
+    {
+        SqliteDatabase other(main->database()->path(), SqliteDatabase::Mode::ReadWrite);
+        other.exec("INSERT INTO tblMain(rowid, ID, body, page, roman) VALUES(2, 2, 'B', 1, 'x')");
+    }
+    main->WriteTextToScreen();
+    QCOMPARE(main->txtMain->text(), QString("A\r\n\r\nB\r\n\r\nC\r\n\r\n"));
+}
+
+ORRINDEL_TEST_MAIN(PageTest)
+#include "test_page.moc"
