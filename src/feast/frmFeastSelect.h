@@ -25,7 +25,6 @@ public:
 
     static constexpr int MaxRows = 500;
 
-protected:
     void reject() override; // Esc and the close box act as Cancel
 
 private:

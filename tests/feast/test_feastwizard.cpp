@@ -137,9 +137,9 @@ void FeastWizardTest::init() {
 }
 
 void FeastWizardTest::cleanup() {
-    if (frmFeast* wizard = frmFeast::instance())
-        delete wizard;
+    // An open wizard goes with the main window, its record set after the book it reads.
     main.reset();
+    QVERIFY(!frmFeast::instance());
     Clock::setToday(QDate());
 }
 
@@ -348,7 +348,20 @@ void FeastWizardTest::atMost500Rows() {
 }
 
 void FeastWizardTest::chosenRowsInListOrder() {
-    frmFeast* wizard = wizardOnStepFive(6, {4, 1});
+    start(bookWith(6));
+    frmFeast* wizard = openWizard();
+    wizard->txtCommunityName->setText("Hamlet of Ash");
+    bool enterClosed = false;
+    searchFor(wizard, "grace", [&enterClosed](frmFeastSelect* select) {
+        // A second click takes a row back; Enter is the OK button.
+        for (int row : {4, 3, 1, 3})
+            clickRow(select->lstFeast, row);
+        QTest::keyClick(select->lstFeast, Qt::Key_Return);
+        enterClosed = !select->isVisible();
+        if (!enterClosed)
+            select->reject();
+    });
+    QVERIFY(enterClosed);
     QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
     // Row 2 (index 1) is the section with a Null title.
     const QString head = "Hamlet of Ash  -  The Feast of Honour (December 31)\r\n\r\n";
@@ -366,7 +379,8 @@ void FeastWizardTest::okWithoutSelectionThenCancel() {
         QTest::mouseClick(select->cmdFeastSelect[1], Qt::LeftButton);
         stayedOpen = select->isVisible();
         QCOMPARE(FeastWritings, QStringList{QString()});
-        QTest::mouseClick(select->cmdFeastSelect[0], Qt::LeftButton);
+        clickRow(select->lstFeast, 0);
+        QTest::keyClick(select->lstFeast, Qt::Key_Escape); // Esc is the Cancel button
     });
     QVERIFY(stayedOpen);
     QCOMPARE(scriptedUi->messageTexts(), QStringList{"Please select at least one item please."});
