@@ -25,7 +25,9 @@ struct Token {
 
 class Parser {
 public:
-    explicit Parser(const QString& text) : m_text(text) { tokenize(); }
+    Parser(const QString& text, const char* what) : m_text(text), m_what(QLatin1String(what)) {
+        tokenize();
+    }
 
     JetCondition criteria() {
         JetCondition out;
@@ -62,8 +64,13 @@ private:
         const QString found = t.kind == Tok::End
                                   ? QStringLiteral("the end of the text")
                                   : QStringLiteral("\"%1\"").arg(m_text.mid(t.position, 20));
-        throw BookError(QStringLiteral("Syntax error in criteria \"%1\": expected %2, found %3.")
-                            .arg(m_text, expected, found));
+        throw BookError(QStringLiteral("Syntax error in %1 \"%2\": expected %3, found %4.")
+                            .arg(m_what, m_text, expected, found));
+    }
+
+    BookError syntaxError(const QString& detail) const {
+        return BookError(
+            QStringLiteral("Syntax error in %1 \"%2\": %3").arg(m_what, m_text, detail));
     }
 
     static bool isWord(const Token& t, const char* word) {
@@ -157,8 +164,8 @@ private:
             const QString field = jetFieldName(t.text);
             if (field.isEmpty()) {
                 if (peek(1).kind == Tok::Op || isWord(peek(1), "LIKE") || isWord(peek(1), "NOT"))
-                    throw BookError(QStringLiteral("Unknown field \"%1\" in criteria \"%2\".")
-                                        .arg(t.text, m_text));
+                    throw BookError(QStringLiteral("Unknown field \"%1\" in %2 \"%3\".")
+                                        .arg(t.text, m_what, m_text));
                 fail(QStringLiteral("a field name or a value"));
             }
             next();
@@ -210,9 +217,7 @@ private:
                     value += m_text[j++];
                 }
                 if (!closed)
-                    throw BookError(QStringLiteral("Syntax error in criteria \"%1\": a text "
-                                                   "literal is not closed.")
-                                        .arg(m_text));
+                    throw syntaxError(QStringLiteral("a text literal is not closed."));
                 t.kind = Tok::String;
                 t.text = value;
                 i = j;
@@ -234,16 +239,12 @@ private:
                 if (!ok) {
                     const double v = digits.toDouble(&ok);
                     if (!ok)
-                        throw BookError(
-                            QStringLiteral(
-                                "Syntax error in criteria \"%1\": \"%2\" is not a number.")
-                                .arg(m_text, digits));
+                        throw syntaxError(QStringLiteral("\"%1\" is not a number.").arg(digits));
                     t.number = QVariant(v);
                 }
                 if (j < n && (m_text[j].isLetter() || m_text[j] == QLatin1Char('_')))
-                    throw BookError(
-                        QStringLiteral("Syntax error in criteria \"%1\": \"%2\" is not a number.")
-                            .arg(m_text, m_text.mid(i, j - i + 1)));
+                    throw syntaxError(
+                        QStringLiteral("\"%1\" is not a number.").arg(m_text.mid(i, j - i + 1)));
                 t.kind = Tok::Number;
                 i = j;
             } else if (c.isLetter() || c == QLatin1Char('_')) {
@@ -271,9 +272,7 @@ private:
                 t.text = op;
                 i += int(op.size());
             } else {
-                throw BookError(QStringLiteral("Syntax error in criteria \"%1\": unexpected "
-                                               "character \"%2\".")
-                                    .arg(m_text, c));
+                throw syntaxError(QStringLiteral("unexpected character \"%1\".").arg(c));
             }
             m_tokens.push_back(t);
         }
@@ -293,6 +292,7 @@ private:
     }
 
     const QString& m_text;
+    const QLatin1String m_what; // "criteria" or "query"
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     JetCondition* m_out = nullptr;
@@ -310,12 +310,12 @@ QString jetFieldName(const QString& name) {
 JetCondition parseJetCriteria(const QString& criteria) {
     if (criteria.trimmed().isEmpty())
         throw BookError(QStringLiteral("The criteria text is empty."));
-    return Parser(criteria).criteria();
+    return Parser(criteria, "criteria").criteria();
 }
 
 JetCondition parseJetSource(const QString& source) {
     const QString text = source.trimmed();
     if (text.compare(QLatin1String("tblMain"), Qt::CaseInsensitive) == 0)
         return JetCondition();
-    return Parser(text).source();
+    return Parser(text, "query").source();
 }
