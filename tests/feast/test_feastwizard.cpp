@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 
+Q_DECLARE_METATYPE(MsgIcon)
+
 namespace {
 
 // Sections whose bodies say `word` (ids 1, 2, ...) among a few that do not.
@@ -110,6 +112,7 @@ private slots:
     void communityNameStoredAtOnce_data();
     void communityNameStoredAtOnce();
     void blankThemeRefused();
+    void themeNotFound_data();
     void themeNotFound();
     void themeWithApostrophe();
     void fewerFoundThanRequested_data();
@@ -267,13 +270,27 @@ void FeastWizardTest::blankThemeRefused() {
     QCOMPARE(wizard->datFeast->recordSource(), QString("tblMain"));
 }
 
+void FeastWizardTest::themeNotFound_data() {
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<MsgIcon>("icon");
+    QTest::newRow("no section") << "mercy"
+                                << "Sorry, there were no sections containing your text."
+                                << MsgIcon::Information;
+    // Mended: a theme the engine refuses is told instead of ending the program.
+    QTest::newRow("unclosed [") << "[grace"
+                                << "Invalid pattern string" << MsgIcon::Exclamation;
+}
+
 void FeastWizardTest::themeNotFound() {
+    QFETCH(QString, theme);
+    QFETCH(QString, message);
+    QFETCH(MsgIcon, icon);
     start(bookWith(2));
     frmFeast* wizard = openWizard();
-    searchFor(wizard, "mercy");
-    QCOMPARE(scriptedUi->messageTexts(),
-             QStringList{"Sorry, there were no sections containing your text."});
-    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    searchFor(wizard, theme);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{message});
+    QCOMPARE(scriptedUi->messages[0].icon, icon);
     QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
     QCOMPARE(wizard->datFeast->recordSource(), QString("tblMain"));
     QCOMPARE(wizard->datFeast->recordCount(), 4);
