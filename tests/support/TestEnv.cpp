@@ -26,17 +26,20 @@ void clearSettings() {
 }
 
 void whenModal(std::function<void(QWidget*)> action) {
+    // Polls for the modal window; the timer deletes itself when it has acted or given up.
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
     auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, tries, poll] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            action(modal);
-            return;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal || ++*tries >= 500) {
+            timer->stop();
+            timer->deleteLater();
         }
-        if (++*tries < 500)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        if (modal)
+            action(modal);
+    });
+    timer->start();
 }
 
 int runOrrindelTest(int argc, char** argv, QObject* test) {
