@@ -14,6 +14,8 @@ QToolButton* arrowButton(QWidget* parent, const QString& name, const QString& gl
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // Narrow arrows leave the caption the room it needs.
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("\u25B6|")) + 6);
     return button;
 }
 } // namespace
@@ -60,6 +62,25 @@ void DataControl::noteReposition() {
 
 void DataControl::setCaption(const QString& caption) {
     m_caption->setText(caption);
+    fitCaption();
+}
+
+void DataControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitCaption();
+}
+
+// The whole caption stays readable: a smaller type where the control is too narrow for it.
+void DataControl::fitCaption() {
+    const int room = width() - m_first->width() - m_previous->width() - m_next->width() -
+                     m_last->width() - 2 * m_caption->frameWidth() - 2;
+    QFont type = font();
+    for (double size = type.pointSizeF(); size > 6; size -= 0.5) {
+        type.setPointSizeF(size);
+        if (QFontMetrics(type).horizontalAdvance(m_caption->text()) <= room)
+            break;
+    }
+    m_caption->setFont(type);
 }
 QString DataControl::caption() const {
     return m_caption->text();

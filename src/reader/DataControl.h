@@ -34,12 +34,16 @@ public:
     void moveNext();
     void moveLast();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // A move made by the arrows failed in the engine; the text is the error's description.
     void moveFailed(const QString& description);
 
 private:
     void noteReposition();
+    void fitCaption();
 
     Recordset m_recordset;
     bool m_leftRecord = false;

@@ -111,21 +111,23 @@ void frmMain::buildControls() {
     cmdLocate->hide();
 
     // Design positions inside the bottom frames; the frames' tops follow the window height.
+    // The frames' captions stand above their borders here, so the first row of controls sits
+    // a little lower than on the old platform, below the border.
     placeTwips(famTextToLookFor, 0, 0, 3510, 1095);
-    placeTwips(txtFind, 105, 255, 1695, 315);
-    placeTwips(optFind[0], 1890, 225, 1560, 285);
-    placeTwips(optFind[1], 1890, 480, 1560, 285);
+    placeTwips(txtFind, 105, 300, 1695, 315);
+    placeTwips(optFind[0], 1890, 300, 1560, 225);
+    placeTwips(optFind[1], 1890, 525, 1560, 225);
     for (int i = 0; i < 4; ++i)
-        placeTwips(cmdFind[i], 105 + i * 840, 720, 825, 300);
+        placeTwips(cmdFind[i], 105 + i * 840, 765, 825, 285);
     placeTwips(famMove, 3570, 0, 3045, 1095);
-    placeTwips(datMain, 120, 250, 2790, 300);
+    placeTwips(datMain, 60, 300, 2925, 300);
     placeTwips(hsbMain, 120, 735, 2790, 255);
     placeTwips(famQuery, 6720, 0, 1110, 1095);
-    placeTwips(cmdQuery[0], 105, 255, 900, 330);
-    placeTwips(cmdQuery[1], 105, 660, 900, 330);
+    placeTwips(cmdQuery[0], 105, 300, 900, 330);
+    placeTwips(cmdQuery[1], 105, 675, 900, 330);
     placeTwips(famGoTo, 7920, 0, 2295, 1095);
-    placeTwips(cmbGoto, 105, 255, 2085, 315);
-    placeTwips(cmdGoTo, 105, 660, 2085, 330);
+    placeTwips(cmbGoto, 105, 300, 2085, 315);
+    placeTwips(cmdGoTo, 105, 675, 2085, 330);
     placeTwips(cmdLocate, 0, 0, 1380, 330);
     placeTwips(cmdBar, 50, 0, 1000, 195);
 

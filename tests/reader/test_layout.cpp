@@ -8,6 +8,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,6 +40,7 @@ private slots:
     void cleanup();
     void geometry_data();
     void geometry();
+    void bottomRowFitsItsFrames();
     void negativeHeightKeepsThePrevious();
     void minimumSize();
     void minimizedChangesNothing();
@@ -140,6 +142,27 @@ void LayoutTest::geometry() {
         QVERIFY(!bar.intersects(hidden));
         QVERIFY(nearX(note.x(), -20000));
     }
+}
+
+void LayoutTest::bottomRowFitsItsFrames() {
+    auto main = start();
+    QVERIFY(main);
+    for (QGroupBox* frame :
+         {main->famTextToLookFor, main->famMove, main->famQuery, main->famGoTo}) {
+        // Below the caption and the border, inside the frame, and clear of each other.
+        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            QVERIFY2(frame->contentsRect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+            for (QWidget* other : controls)
+                QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                         qPrintable(control->objectName() + " and " + other->objectName()));
+        }
+    }
+    const QLabel* caption = main->datMain->findChild<QLabel*>();
+    QVERIFY(caption);
+    QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <=
+            caption->contentsRect().width());
 }
 
 void LayoutTest::negativeHeightKeepsThePrevious() {
