@@ -40,6 +40,7 @@ private slots:
     void cleanup();
     void failedFindIsReportedOnce();
     void emptyQueryReturnsToTheWholeBook();
+    void emptyBookShowsAnEmptyPage();
     void goToPage_data();
     void goToPage();
     void scrollBarRefusesInQueryMode();
@@ -69,7 +70,8 @@ void NavigationTest::failedFindIsReportedOnce() {
     QCOMPARE(currentId(*main), qint64(1));
     QVERIFY(PageFound);
 
-    // NoMatch stays set over later moves; they say nothing (nor do the redraw's own moves).
+    // Mended: NoMatch stays set over later moves; they say nothing (nor do the redraw's own
+    // moves).
     main->datMain->nextButton()->click();
     main->mnuPara_Click(2);
     QCOMPARE(scriptedUi->messages.size(), 1);
@@ -100,6 +102,20 @@ void NavigationTest::emptyQueryReturnsToTheWholeBook() {
     QCOMPARE(main->txtMain->text(),
              QString("Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"));
     QCOMPARE(main->windowTitle(), QString("Orrindel - Section: Romans  pp.1-3"));
+}
+
+// Mended: going back to the whole book when it is empty itself would never end.
+void NavigationTest::emptyBookShowsAnEmptyPage() {
+    auto main = startProgramOn({});
+    QVERIFY(main);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(main->txtMain->text(), QString());
+    QCOMPARE(main->windowTitle(), QString("Orrindel"));
+    main->datMain->nextButton()->click();
+    main->hsbMain->setValue(5);
+    main->mnuPara_Click(4);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QVERIFY(!WritingPage);
 }
 
 void NavigationTest::goToPage_data() {
