@@ -1,8 +1,6 @@
 #include "search/SearchWindows.h"
 
-#include "app/Globals.h"
 #include "platform/Twips.h"
-#include "reader/frmMain.h"
 
 #include <QLayout>
 #include <QWidget>
@@ -19,13 +17,4 @@ void setFixedTwipsSize(QWidget* window, double width, double height) {
         size = size.expandedTo(layout->minimumSize());
     }
     window->setFixedSize(size);
-}
-
-void returnToWholeBook() {
-    frmMain* main = frmMain::instance();
-    if (!main)
-        return;
-    QueryActive = false;
-    main->book().setRecordSource(QStringLiteral("tblMain"));
-    main->book().refresh();
 }

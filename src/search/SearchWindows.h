@@ -1,5 +1,5 @@
 #pragma once
-// What the finding windows share: their fixed dialog frame and the return to the whole book.
+// What the finding windows share: their fixed dialog frame and size.
 #include <Qt>
 
 class QWidget;
@@ -9,6 +9,3 @@ Qt::WindowFlags fixedDialogFlags();
 
 // Gives a window its design size in twips, grown where its layout needs more, and fixes it.
 void setFixedTwipsSize(QWidget* window, double width, double height);
-
-// The main window shows the whole book again from its first section, as "&UnQuery" does.
-void returnToWholeBook();

@@ -9,6 +9,7 @@
 #include "search/SearchText.h"
 #include "search/SearchWindows.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -70,6 +71,11 @@ frmGoto::frmGoto(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
         ui().beep();
         bringToFront(this);
     });
+}
+
+// Closing is never refused; QDialog's own handler would route it through reject().
+void frmGoto::closeEvent(QCloseEvent* event) {
+    event->accept();
 }
 
 // Esc: the cancel button.

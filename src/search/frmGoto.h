@@ -19,6 +19,7 @@ public:
     void cmdGoto_Click(int index);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "search/SearchText.h"
 #include "search/SearchWindows.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -83,6 +84,11 @@ frmHeaders::frmHeaders(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
     });
 }
 
+// Closing is never refused; QDialog's own handler would route it through reject().
+void frmHeaders::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
+
 // Esc: the cancel button.
 void frmHeaders::reject() {
     close();
@@ -140,10 +146,7 @@ bool frmHeaders::SetupScreen() {
         // Show what was listed so far, over the whole book again.
         IgnoreSectionClick = false;
         WritingPage = false;
-        try {
-            returnToWholeBook();
-        } catch (const std::exception&) {
-        }
+        main->ReturnToWholeBook();
         setWindowTitle("All Headers");
     }
     return true;

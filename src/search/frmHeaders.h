@@ -29,6 +29,7 @@ public:
     void GoToSelected();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

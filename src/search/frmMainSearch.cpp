@@ -5,7 +5,6 @@
 #include "app/Globals.h"
 #include "platform/Ui.h"
 #include "search/SearchText.h"
-#include "search/SearchWindows.h"
 #include "search/frmGoto.h"
 #include "search/frmHeaders.h"
 #include "search/frmQuery.h"
@@ -82,13 +81,8 @@ void frmMain::cmdQuery_Click(int index) {
         frmQuery::showQuery();
         return;
     }
-    if (index == 1) {
-        try {
-            returnToWholeBook();
-        } catch (const std::exception& e) {
-            ui().message(QString::fromStdString(e.what()), MsgIcon::None);
-        }
-    }
+    if (index == 1)
+        ReturnToWholeBook();
 }
 
 void frmMain::cmbGoto_Click() {

@@ -1,0 +1,209 @@
+#include "TestEnv.h"
+
+#include "app/Globals.h"
+#include "reader/frmMain.h"
+
+#include <QTest>
+
+namespace {
+QList<SectionRow> findBook() {
+    return {
+        {1001, "The alpha and alpha again", 1, "Romans"},
+        {1002, "beta alpha", 1, "Romans"},
+        {1003, "gamma", 2, "Romans"},
+        {1004, "delta", 2, "Romans"},
+        {1005, "alpha five", 3, "Romans"},
+        {1006, "grace begins this section", 3, "Romans"},
+        {1007, "this ends with grace", 4, "Romans"},
+        {1008, "full of grace, and peace", 4, "Romans"},
+        {1009, "amazing grace here", 5, "Romans"},
+        {1010, "the Lord's word", 5, "Romans"},
+        {1011, "he said \"yes\" twice", 6, "Romans"},
+        {1012, "xaaa", 6, "Romans"},
+    };
+}
+
+const QString noMoreFound = "There were no more paragraphs found containing your search text.";
+} // namespace
+
+class FindTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { clearSettings(); }
+    void init();
+    void cleanup() { main.reset(); }
+
+    void searchTextIsTrimmedInTheBox_data();
+    void searchTextIsTrimmedInTheBox();
+    void firstFindsAndSelects_data();
+    void firstFindsAndSelects();
+    void nextContinuesOnThePageThenMoves();
+    void nextMayStartOnThePreviousMatchsLastCharacter();
+    void failedFindRestoresThePositionAndSays();
+    void engineErrorIsShownAndTheProgramGoesOn();
+    void enterRunsNextAndEveryKeyCollapsesTheSelection();
+
+private:
+    qint64 currentId() { return main->book().field("ID").toLongLong(); }
+    void find(int index, const QString& text, bool wholeWord = false) {
+        main->optFind[wholeWord ? 0 : 1]->setChecked(true);
+        main->txtFind->setText(text);
+        main->cmdFind[index]->click();
+    }
+    std::unique_ptr<frmMain> main;
+};
+
+void FindTest::init() {
+    QueryActive = false;
+    main = startProgramOn(findBook());
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    scriptedUi->clear();
+}
+
+void FindTest::searchTextIsTrimmedInTheBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<qint64>("id"); // 0: refused
+    QTest::newRow("any part") << "  grace  " << false << 1 << "grace" << qint64(1006);
+    QTest::newRow("whole word") << "  grace " << true << 1 << " grace " << qint64(1009);
+    QTest::newRow("whole word twice") << "grace" << true << 2 << " grace " << qint64(1009);
+    QTest::newRow("blanks") << "   " << false << 1 << "" << qint64(0);
+    QTest::newRow("blanks, whole word") << "   " << true << 1 << "  " << qint64(0);
+    QTest::newRow("empty, whole word") << "" << true << 1 << "  " << qint64(0);
+}
+
+void FindTest::searchTextIsTrimmedInTheBox() {
+    QFETCH(QString, typed);
+    QFETCH(bool, wholeWord);
+    QFETCH(int, clicks);
+    QFETCH(QString, shown);
+    QFETCH(qint64, id);
+    find(2, typed, wholeWord);
+    for (int i = 1; i < clicks; ++i)
+        main->cmdFind[2]->click();
+    QCOMPARE(main->txtFind->text(), shown);
+    if (id == 0) {
+        QCOMPARE(scriptedUi->messageTexts(), {"Please enter some text to first look for."});
+        QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+        QCOMPARE(currentId(), 1001);
+    } else {
+        QCOMPARE(scriptedUi->messages.size(), 0);
+        QCOMPARE(currentId(), id);
+    }
+}
+
+void FindTest::firstFindsAndSelects_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("selected");
+    // A whole word needs a blank on each side: not at a section's edges, not before a comma.
+    QTest::newRow("whole word") << 2 << "grace" << true << qint64(1009) << " grace ";
+    QTest::newRow("whole word, last") << 3 << "GRACE" << true << qint64(1009) << " grace ";
+    QTest::newRow("any part at the first character")
+        << 2 << "grace" << false << qint64(1006) << "grace";
+    QTest::newRow("last") << 3 << "grace" << false << qint64(1009) << "grace";
+    QTest::newRow("apostrophe") << 2 << "lord's" << false << qint64(1010) << "Lord's";
+    QTest::newRow("double quotes") << 2 << "\"yes\"" << false << qint64(1011) << "\"yes\"";
+}
+
+void FindTest::firstFindsAndSelects() {
+    QFETCH(int, button);
+    QFETCH(QString, text);
+    QFETCH(bool, wholeWord);
+    QFETCH(qint64, id);
+    QFETCH(QString, selected);
+    find(button, text, wholeWord);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList());
+    QCOMPARE(currentId(), id);
+    QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
+    QCOMPARE(main->txtMain->selText(), selected);
+    QCOMPARE(main->txtMain->selStart(), int(main->txtMain->text().indexOf(selected)));
+}
+
+void FindTest::nextContinuesOnThePageThenMoves() {
+    find(2, "alpha");
+    QCOMPARE(currentId(), 1001);
+    QCOMPARE(main->txtMain->selStart(), 4);
+    const QString page = main->txtMain->text();
+
+    main->cmdFind[0]->click(); // the second one in the same section
+    QCOMPARE(currentId(), 1001);
+    QCOMPARE(main->txtMain->selStart(), 14);
+    main->cmdFind[0]->click(); // the next section, still on this page
+    QCOMPARE(currentId(), 1001);
+    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(main->txtMain->selStart(), int(page.indexOf("beta alpha")) + 5);
+    QCOMPARE(main->txtMain->selText(), QString("alpha"));
+
+    // Nothing further on the page: the recordset looks after the page's first section.
+    main->cmdFind[0]->click();
+    QCOMPARE(currentId(), 1002);
+    QCOMPARE(main->txtMain->selStart(), 5);
+    main->cmdFind[0]->click();
+    QCOMPARE(currentId(), 1005);
+    QCOMPARE(main->txtMain->selStart(), 0);
+    QCOMPARE(scriptedUi->messages.size(), 0);
+
+    // A caret at the first character never searches the page.
+    main->cmdFind[0]->click();
+    QCOMPARE(currentId(), 1005);
+    QVERIFY(scriptedUi->messageTexts().contains(noMoreFound));
+}
+
+void FindTest::nextMayStartOnThePreviousMatchsLastCharacter() {
+    find(2, "aa");
+    QCOMPARE(currentId(), 1012);
+    QCOMPARE(main->txtMain->selStart(), 1);
+    main->cmdFind[0]->click();
+    QCOMPARE(currentId(), 1012);
+    QCOMPARE(main->txtMain->selStart(), 2);
+    QCOMPARE(main->txtMain->selText(), QString("aa"));
+}
+
+void FindTest::failedFindRestoresThePositionAndSays() {
+    find(2, "gamma");
+    QCOMPARE(currentId(), 1003);
+    scriptedUi->clear();
+    for (int button : {0, 1}) {
+        find(button, "nowhere");
+        QCOMPARE(currentId(), 1003);
+        QVERIFY(!scriptedUi->messages.isEmpty());
+        QCOMPARE(scriptedUi->messages.last().text, noMoreFound);
+        QCOMPARE(scriptedUi->messages.last().icon, MsgIcon::Information);
+        QVERIFY(main->txtMain->text().startsWith("gamma"));
+    }
+}
+
+void FindTest::engineErrorIsShownAndTheProgramGoesOn() {
+    find(2, "[abc");
+    QCOMPARE(scriptedUi->messageTexts(), {"Invalid pattern string"});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::None);
+    QCOMPARE(currentId(), 1001);
+    find(2, "delta");
+    QCOMPARE(currentId(), 1004);
+}
+
+void FindTest::enterRunsNextAndEveryKeyCollapsesTheSelection() {
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    main->txtFind->setFocus();
+    QTest::keyClicks(main->txtFind, "alpha");
+    QTest::keyClick(main->txtFind, Qt::Key_Return);
+    QCOMPARE(currentId(), 1002);
+    QCOMPARE(main->txtMain->selStart(), 5); // the match, collapsed to the caret
+    QCOMPARE(main->txtMain->selLength(), 0);
+
+    main->txtMain->select(2, 3);
+    QTest::keyClick(main->txtFind, Qt::Key_Home);
+    QCOMPARE(main->txtMain->selStart(), 2);
+    QCOMPARE(main->txtMain->selLength(), 0);
+}
+
+ORRINDEL_TEST_MAIN(FindTest)
+#include "test_search_find.moc"

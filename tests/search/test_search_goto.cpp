@@ -1,0 +1,183 @@
+#include "TestEnv.h"
+
+#include "app/ConstantTables.h"
+#include "app/Globals.h"
+#include "reader/frmMain.h"
+#include "search/frmGoto.h"
+#include "search/frmQuery.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+// One section on every page but 20 and 100 to 111, so that page 100 has no section within
+// eleven pages. Pages 200 to 210 belong to a writing whose title holds an apostrophe.
+QList<SectionRow> gotoBook() {
+    QList<SectionRow> rows;
+    for (int page = 1; page <= 269; ++page) {
+        if (page == 20 || (page >= 100 && page <= 111))
+            continue;
+        const QString roman = page >= 200 && page <= 210 ? "Paul's Letter" : "Romans";
+        rows.append({5000 + page, QStringLiteral("Page %1 text.").arg(page), page, roman});
+    }
+    return rows;
+}
+
+const QString rangeMessage = "Please enter or choose a number between 3 and 269";
+} // namespace
+
+class GotoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { clearSettings(); }
+    void init();
+    void cleanup();
+
+    void dialogOffersPages3To269();
+    void typedPage_data();
+    void typedPage();
+    void inAQuerySearchesTheQueryOnly();
+    void comesBackWhenAnotherWindowIsActivated();
+    void sectionComboGoesToTheWriting_data();
+    void sectionComboGoesToTheWriting();
+
+private:
+    qint64 currentId() { return main->book().field("ID").toLongLong(); }
+    frmGoto* openGoto() {
+        main->mnuTools[4]->trigger();
+        return frmGoto::instance();
+    }
+    std::unique_ptr<frmMain> main;
+};
+
+void GotoTest::init() {
+    QueryActive = false;
+    main = startProgramOn(gotoBook());
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    scriptedUi->clear();
+}
+
+void GotoTest::cleanup() {
+    main.reset();
+    QueryActive = false;
+}
+
+void GotoTest::dialogOffersPages3To269() {
+    QPointer<frmGoto> dialog = openGoto();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QString("Go to page..."));
+    QCOMPARE(dialog->cmbPage->count(), 267);
+    QCOMPARE(dialog->cmbPage->itemText(0), QString("3"));
+    QCOMPARE(dialog->cmbPage->itemText(266), QString("269"));
+    QCOMPARE(dialog->cmbPage->currentText(), QString("3"));
+    QVERIFY(dialog->cmdGoto[0]->isDefault());
+    QTest::keyClick(dialog->cmbPage, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(currentId(), 5001);
+}
+
+void GotoTest::typedPage_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("id"); // -1: refused; 0: nothing moves
+    QTest::newRow("2") << "2" << qint64(-1);
+    QTest::newRow("270") << "270" << qint64(-1);
+    QTest::newRow("269.5") << "269.5" << qint64(-1);
+    QTest::newRow("letters") << "abc" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+    QTest::newRow("3") << "3" << qint64(5003);
+    QTest::newRow("269") << "269" << qint64(5269);
+    QTest::newRow("leading number") << "15abc" << qint64(5015);
+    QTest::newRow("leading blanks") << "  16" << qint64(5016);
+    QTest::newRow("page without a section") << "20" << qint64(5021);
+    QTest::newRow("fraction") << "12.5" << qint64(0);
+    QTest::newRow("eleven empty pages") << "100" << qint64(0);
+    QTest::newRow("ten empty pages") << "102" << qint64(5112);
+}
+
+void GotoTest::typedPage() {
+    QFETCH(QString, typed);
+    QFETCH(qint64, id);
+    QPointer<frmGoto> dialog = openGoto();
+    dialog->cmbPage->lineEdit()->clear();
+    QTest::keyClicks(dialog->cmbPage->lineEdit(), typed);
+    QTest::keyClick(dialog->cmbPage->lineEdit(), Qt::Key_Return); // the default button
+    QVERIFY(!PageSearching);
+    if (id < 0) {
+        QCOMPARE(scriptedUi->messageTexts(), {rangeMessage});
+        QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->focusWidget(), dialog->cmbPage);
+        QCOMPARE(currentId(), 5001);
+        return;
+    }
+    QCOMPARE(scriptedUi->messageTexts(), QStringList());
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(currentId(), id == 0 ? 5001 : id);
+    QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
+}
+
+void GotoTest::inAQuerySearchesTheQueryOnly() {
+    // "Page 5" is in pages 5 and 50 to 59.
+    main->cmdQuery[0]->click();
+    frmQuery::instance()->txtQuery[0]->setText("Page 5");
+    frmQuery::instance()->cmdQuery[0]->click();
+    QCOMPARE(main->book().recordCount(), 11);
+    scriptedUi->clear();
+
+    frmGoto* dialog = openGoto();
+    dialog->cmbPage->setCurrentText("45");
+    dialog->cmdGoto[0]->click();
+    QCOMPARE(currentId(), 5050);
+
+    dialog = openGoto();
+    dialog->cmbPage->setCurrentText("30");
+    dialog->cmdGoto[0]->click();
+    QCOMPARE(currentId(), 5050);
+    QCOMPARE(scriptedUi->messages.size(), 0);
+    QVERIFY(QueryActive);
+}
+
+void GotoTest::comesBackWhenAnotherWindowIsActivated() {
+    QPointer<frmGoto> dialog = openGoto();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    main->activateWindow();
+    QTRY_COMPARE(scriptedUi->beeps, 1);
+    QTRY_VERIFY(QApplication::activeWindow() == dialog);
+}
+
+void GotoTest::sectionComboGoesToTheWriting_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<qint64>("id");
+    QTest::newRow("apostrophe") << "Paul's Letter" << qint64(5200);
+    QTest::newRow("blanks around") << "  Paul's Letter " << qint64(5200);
+    QTest::newRow("first writing") << "Romans" << qint64(5001);
+    QTest::newRow("no section") << "Galatians" << qint64(5030);
+}
+
+void GotoTest::sectionComboGoesToTheWriting() {
+    QFETCH(QString, title);
+    QFETCH(qint64, id);
+    main->txtFind->setText("Page 30 ");
+    main->cmdFind[2]->click();
+    QCOMPARE(currentId(), 5030);
+    scriptedUi->clear();
+
+    WritingTitles[2] = title;
+    IgnoreSectionClick = true;
+    main->cmbGoto->setItemText(1, WritingTitles[2]);
+    main->cmbGoto->setCurrentIndex(1);
+    IgnoreSectionClick = false;
+    emit main->cmbGoto->activated(1);
+    QCOMPARE(currentId(), id);
+    QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
+    // A title that no section carries is reported like any failed find.
+    QCOMPARE(scriptedUi->messages.isEmpty(), id != 5030);
+}
+
+ORRINDEL_TEST_MAIN(GotoTest)
+#include "test_search_goto.moc"

@@ -1,0 +1,187 @@
+#include "TestEnv.h"
+
+#include "app/Globals.h"
+#include "reader/frmMain.h"
+#include "search/frmHeaders.h"
+#include "search/frmQuery.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString longBody = "Second section, marked, with a body that runs well past the seventy "
+                         "characters that a header line shows.";
+
+QList<SectionRow> headerBook() {
+    return {
+        {3001, "   First section with leading blanks  ", 1, "Romans"},
+        {3002, longBody, 1, "Romans"},
+        {3003, "short", 2, "Romans"},
+        // IDs past 16 bits must still lead to their own sections.
+        {40000, "above sixteen bits, marked", 3, "Romans"},
+        {70000, "further", 3, "Romans"},
+        {100000, "last one, marked", 4, "Romans"},
+    };
+}
+} // namespace
+
+class HeadersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { clearSettings(); }
+    void init();
+    void cleanup();
+
+    void listsFromTheCurrentPageOnward();
+    void goesToTheChosenSection_data();
+    void goesToTheChosenSection();
+    void nothingSelectedDoesNothing();
+    void listStopsAt500();
+    void queryListsItsSectionsFromTheFirst();
+    void comesBackWhenAnotherWindowIsActivated();
+
+private:
+    qint64 currentId() { return main->book().field("ID").toLongLong(); }
+    frmHeaders* openHeaders() {
+        main->cmdGoTo->click();
+        return frmHeaders::instance();
+    }
+    std::unique_ptr<frmMain> main;
+};
+
+void HeadersTest::init() {
+    QueryActive = false;
+    main = startProgramOn(headerBook());
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    scriptedUi->clear();
+}
+
+void HeadersTest::cleanup() {
+    main.reset();
+    QueryActive = false;
+}
+
+void HeadersTest::listsFromTheCurrentPageOnward() {
+    QPointer<frmHeaders> headers = openHeaders();
+    QVERIFY(headers && headers->isVisible());
+    QCOMPARE(headers->lstAll->count(), 6);
+    QCOMPARE(headers->lstAll->item(0)->text(),
+             QString(" Page: 1  First section with leading blanks..."));
+    QCOMPARE(headers->lstAll->item(1)->text(), " Page: 1  " + longBody.left(70) + "...");
+    QCOMPARE(headers->lstAll->item(2)->text(), QString(" Page: 2  short..."));
+    QCOMPARE(headers->windowTitle(), QString("All headers from current page onward (6 displayed)"));
+    headers->cmdAll->click();
+    QTRY_VERIFY(!headers);
+
+    main->txtFind->setText("short");
+    main->cmdFind[2]->click();
+    const QString page = main->txtMain->text();
+    headers = openHeaders(); // built afresh from the section now at the top
+    QCOMPARE(headers->lstAll->count(), 4);
+    QCOMPARE(headers->lstAll->item(0)->text(), QString(" Page: 2  short..."));
+    QCOMPARE(headers->lstAll->item(3)->text(), QString(" Page: 4  last one, marked..."));
+    QCOMPARE(headers->HeaderIDs, (std::vector<qint64>{3003, 40000, 70000, 100000}));
+    QCOMPARE(headers->windowTitle(), QString("All headers from current page onward (4 displayed)"));
+    QCOMPARE(headers->lstAll->currentRow(), 0);
+    QVERIFY(headers->lstAll->item(0)->isSelected());
+    QCOMPARE(currentId(), 3003);
+    QCOMPARE(main->txtMain->text(), page);
+    QVERIFY(!WritingPage);
+    QVERIFY(!IgnoreSectionClick);
+}
+
+void HeadersTest::goesToTheChosenSection_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qint64>("id");
+    QTest::newRow("button") << "button" << 3 << qint64(40000);
+    QTest::newRow("enter") << "enter" << 4 << qint64(70000);
+    QTest::newRow("double-click") << "double-click" << 5 << qint64(100000);
+    QTest::newRow("small ID") << "button" << 2 << qint64(3003);
+}
+
+void HeadersTest::goesToTheChosenSection() {
+    QFETCH(QString, way);
+    QFETCH(int, row);
+    QFETCH(qint64, id);
+    QPointer<frmHeaders> headers = openHeaders();
+    if (way != "double-click")
+        headers->lstAll->setCurrentRow(row);
+    if (way == "button") {
+        headers->cmdOk->click();
+    } else if (way == "enter") {
+        QTest::keyClick(headers->lstAll, Qt::Key_Return);
+    } else {
+        const QPoint at = headers->lstAll->visualItemRect(headers->lstAll->item(row)).center();
+        // The platform's order: a click, then the double-click.
+        QTest::mouseClick(headers->lstAll->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(headers->lstAll->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(currentId(), id);
+    QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
+    QCOMPARE(scriptedUi->messages.size(), 0);
+    QTRY_VERIFY(!headers);
+}
+
+void HeadersTest::nothingSelectedDoesNothing() {
+    QPointer<frmHeaders> headers = openHeaders();
+    headers->lstAll->clearSelection();
+    headers->cmdOk->click();
+    QTest::keyClick(headers->lstAll, Qt::Key_Return);
+    QCOMPARE(currentId(), 3001);
+    QVERIFY(headers && headers->isVisible());
+}
+
+void HeadersTest::listStopsAt500() {
+    main.reset();
+    main = startProgramOn(simpleSections(600));
+    QPointer<frmHeaders> headers = openHeaders();
+    QCOMPARE(headers->lstAll->count(), 500);
+    QCOMPARE(headers->HeaderIDs.size(), size_t(500));
+    QCOMPARE(headers->HeaderIDs.back(), qint64(1000 + 10 * 499));
+    QCOMPARE(headers->lstAll->item(499)->text(), QString(" Page: 500  Section 500 text...."));
+    QCOMPARE(headers->windowTitle(),
+             QString("All headers from current page onward (500 displayed)"));
+    QCOMPARE(currentId(), 1000);
+}
+
+void HeadersTest::queryListsItsSectionsFromTheFirst() {
+    main->cmdQuery[0]->click();
+    frmQuery* query = frmQuery::instance();
+    query->txtQuery[0]->setText("marked");
+    query->cmdQuery[0]->click();
+    QCOMPARE(currentId(), 3002);
+    main->datMain->moveNext();
+    QCOMPARE(currentId(), 40000);
+    const QString page = main->txtMain->text();
+    scriptedUi->clear();
+
+    QPointer<frmHeaders> headers = openHeaders();
+    QCOMPARE(headers->HeaderIDs, (std::vector<qint64>{3002, 40000, 100000}));
+    QCOMPARE(headers->windowTitle(), QString("Headers from your 'Query' (3 displayed)"));
+    QCOMPARE(currentId(), 40000);
+    QCOMPARE(main->txtMain->text(), page);
+
+    headers->lstAll->setCurrentRow(2);
+    headers->cmdOk->click();
+    QCOMPARE(currentId(), 100000);
+    QVERIFY(QueryActive);
+    QCOMPARE(scriptedUi->messages.size(), 0);
+}
+
+void HeadersTest::comesBackWhenAnotherWindowIsActivated() {
+    QPointer<frmHeaders> headers = openHeaders();
+    QVERIFY(QTest::qWaitForWindowActive(headers));
+    main->activateWindow();
+    QTRY_COMPARE(scriptedUi->beeps, 1);
+    QTRY_VERIFY(QApplication::activeWindow() == headers);
+    QVERIFY(headers);
+    QCOMPARE(headers->lstAll->count(), 6);
+}
+
+ORRINDEL_TEST_MAIN(HeadersTest)
+#include "test_search_headers.moc"

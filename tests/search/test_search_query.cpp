@@ -1,0 +1,317 @@
+#include "TestEnv.h"
+
+#include "app/Globals.h"
+#include "reader/frmMain.h"
+#include "search/frmHeaders.h"
+#include "search/frmQuery.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+QList<SectionRow> queryBook() {
+    QList<SectionRow> rows = {
+        {2001, "apple", 1, "Romans"},
+        {2002, "banana cherry", 1, "Romans"},
+        {2003, "apple banana", 2, "Romans"},
+        {2004, "cherry", 2, "Romans"},
+        {2005, "apple banana cherry", 3, "Romans"},
+        {2006, "the Lord's \"word\"", 3, "Romans"},
+    };
+    for (int k = 0; k < 12; ++k)
+        rows.append({2007 + k, QStringLiteral("zeal %1").arg(k), 4 + k, "Romans"});
+    rows.append({2019, "plain text", 16, "Hebrews"});
+    return rows;
+}
+
+QString countMessage(int count) {
+    return QStringLiteral("Query Results:\r\n\r\nThere were %1 paragraph/sections found.\r\n\r\n"
+                          "To see a nice list of their headers choose the VIEW menu then the "
+                          "HEADERS INDEX option.")
+        .arg(count);
+}
+
+const QString nothingFound =
+    "There were no paragraphs with the text you chose. Try other text, or less text.";
+const QString refusedInQuery =
+    "You can't use this tool in a query. Press the UnQuery button if need be.";
+} // namespace
+
+class QueryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { clearSettings(); }
+    void init();
+    void cleanup();
+
+    void queryNarrowsTheBook_data();
+    void queryNarrowsTheBook();
+    void emptyFirstTermOnlyWarns();
+    void queryFindingNothingReturnsToTheWholeBook();
+    void queryModeScopesFindsAndRefusesTheSectionCombo();
+    void headerIndexInsteadOfTheCount();
+    void clearFormCancelAndReopen();
+    void losingActivationReloadsTheDialog();
+    void focusEnteringATermSelectsIt();
+    void unQueryWithoutAQueryGoesToTheFirstSection();
+    void engineErrorWhileApplying();
+
+private:
+    qint64 currentId() { return main->book().field("ID").toLongLong(); }
+    frmQuery* openQuery() {
+        main->cmdQuery[0]->click();
+        return frmQuery::instance();
+    }
+    void fill(frmQuery* dialog, const QStringList& terms, const QStringList& andOr = {}) {
+        for (int k = 0; k < 7; ++k)
+            dialog->txtQuery[k]->setText(terms.value(k));
+        for (int k = 0; k < andOr.size(); ++k)
+            dialog->cboAndOr[k]->setCurrentText(andOr[k]);
+    }
+    QList<qint64> idsInBook() {
+        QList<qint64> ids;
+        Recordset& book = main->book();
+        for (book.moveFirst(); !book.eof(); book.moveNext())
+            ids.append(book.field("ID").toLongLong());
+        book.moveFirst();
+        return ids;
+    }
+    std::unique_ptr<frmMain> main;
+};
+
+void QueryTest::init() {
+    QueryActive = false;
+    for (QString& text : QueryTexts)
+        text.clear();
+    main = startProgramOn(queryBook());
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    scriptedUi->clear();
+}
+
+void QueryTest::cleanup() {
+    main.reset();
+    QueryActive = false;
+}
+
+void QueryTest::queryNarrowsTheBook_data() {
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QStringList>("andOr");
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::newRow("AND binds before OR")
+        << QStringList{"apple", "banana", "cherry"} << QStringList{"OR", "AND"}
+        << QList<qint64>{2001, 2002, 2003, 2005};
+    // The combo of the empty row stands unused: apple AND banana AND cherry.
+    QTest::newRow("empty rows are skipped")
+        << QStringList{"apple", "banana", "", "cherry"} << QStringList{"AND", "OR", "AND"}
+        << QList<qint64>{2005};
+    QTest::newRow("seventh row") << QStringList{"apple", "", "", "", "", "", "cherry"}
+                                 << QStringList{"AND", "AND", "AND", "AND", "AND", "OR"}
+                                 << QList<qint64>{2001, 2002, 2003, 2004, 2005};
+    QTest::newRow("quotes as typed")
+        << QStringList{"lord's \"word\""} << QStringList{} << QList<qint64>{2006};
+    QList<qint64> zeal;
+    for (int k = 0; k < 12; ++k)
+        zeal.append(2007 + k);
+    QTest::newRow("twelve") << QStringList{"ZEAL"} << QStringList{} << zeal;
+    QTest::newRow("blanks are a term") << QStringList{"zeal "} << QStringList{} << zeal;
+}
+
+void QueryTest::queryNarrowsTheBook() {
+    QFETCH(QStringList, terms);
+    QFETCH(QStringList, andOr);
+    QFETCH(QList<qint64>, ids);
+    QPointer<frmQuery> dialog = openQuery();
+    QVERIFY(dialog);
+    fill(dialog, terms, andOr);
+    dialog->cmdQuery[0]->click();
+
+    QCOMPARE(scriptedUi->messageTexts(), {countMessage(int(ids.size()))});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QVERIFY(QueryActive);
+    QVERIFY(main->book().recordSource() != "tblMain");
+    QCOMPARE(currentId(), ids.first());
+    QCOMPARE(main->txtFind->text(), terms.first());
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(QueryTexts[0], terms.first());
+    QCOMPARE(idsInBook(), ids);
+}
+
+void QueryTest::emptyFirstTermOnlyWarns() {
+    QPointer<frmQuery> dialog = openQuery();
+    fill(dialog, {"", "apple"});
+    dialog->cmdQuery[0]->click();
+    QCOMPARE(scriptedUi->messageTexts(),
+             {"Please enter some text to look for in at least the first text box."});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->focusWidget(), dialog->txtQuery[0]);
+    QVERIFY(!QueryActive);
+    QCOMPARE(main->book().recordSource(), QString("tblMain"));
+    QCOMPARE(currentId(), 2001);
+}
+
+void QueryTest::queryFindingNothingReturnsToTheWholeBook() {
+    main->txtFind->setText("plain"); // away from the first section
+    main->cmdFind[2]->click();
+    QCOMPARE(currentId(), 2019);
+    scriptedUi->clear();
+
+    QPointer<frmQuery> dialog = openQuery();
+    fill(dialog, {"nowhere"});
+    QTest::keyClick(dialog->txtQuery[0], Qt::Key_Return); // the default button
+    QCOMPARE(scriptedUi->messageTexts(), {nothingFound});
+    QVERIFY(!QueryActive);
+    QCOMPARE(main->book().recordSource(), QString("tblMain"));
+    QCOMPARE(currentId(), 2001);
+    QVERIFY(main->txtMain->text().startsWith("apple"));
+    QCOMPARE(main->txtFind->text(), QString("nowhere"));
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(QueryTexts[0], QString("nowhere"));
+
+    // The section combo works again at once.
+    scriptedUi->clear();
+    const int hebrews = main->cmbGoto->findText("Hebrews");
+    main->cmbGoto->setCurrentIndex(hebrews);
+    emit main->cmbGoto->activated(hebrews);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList());
+    QCOMPARE(currentId(), 2019);
+}
+
+void QueryTest::queryModeScopesFindsAndRefusesTheSectionCombo() {
+    frmQuery* dialog = openQuery();
+    fill(dialog, {"apple"});
+    dialog->cmdQuery[0]->click();
+    QCOMPARE(scriptedUi->messageTexts(), {countMessage(3)});
+    scriptedUi->clear();
+
+    const QString page = main->txtMain->text();
+    const int hebrews = main->cmbGoto->findText("Hebrews");
+    main->cmbGoto->setCurrentIndex(hebrews);
+    emit main->cmbGoto->activated(hebrews);
+    QCOMPARE(scriptedUi->messageTexts(), {refusedInQuery});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Exclamation);
+    QCOMPARE(main->cmbGoto->currentText(), QString("Hebrews"));
+    QCOMPARE(currentId(), 2001);
+    QCOMPARE(main->txtMain->text(), page);
+
+    // Finds cover the query's sections only: 2002 and 2004 hold "cherry" but are not in it.
+    scriptedUi->clear();
+    main->txtFind->setText("cherry");
+    main->cmdFind[2]->click();
+    QCOMPARE(currentId(), 2005);
+    main->txtFind->setText("zeal");
+    main->cmdFind[2]->click();
+    QCOMPARE(currentId(), 2005);
+    QVERIFY(scriptedUi->messageTexts().contains(
+        "There were no more paragraphs found containing your search text."));
+
+    scriptedUi->clear();
+    main->cmdQuery[1]->click();
+    QVERIFY(!QueryActive);
+    QCOMPARE(main->book().recordSource(), QString("tblMain"));
+    QCOMPARE(currentId(), 2001);
+    emit main->cmbGoto->activated(hebrews);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList());
+    QCOMPARE(currentId(), 2019);
+}
+
+void QueryTest::headerIndexInsteadOfTheCount() {
+    frmQuery* dialog = openQuery();
+    fill(dialog, {"banana"});
+    dialog->chkHeader->setChecked(true);
+    dialog->cmdQuery[0]->click();
+    QCOMPARE(scriptedUi->messageTexts(), QStringList());
+    QPointer<frmHeaders> headers = frmHeaders::instance();
+    QVERIFY(headers && headers->isVisible());
+    QCOMPARE(headers->windowTitle(), QString("Headers from your 'Query' (3 displayed)"));
+    QCOMPARE(headers->lstAll->count(), 3);
+    QCOMPARE(headers->lstAll->item(0)->text(), QString(" Page: 1  banana cherry..."));
+    QCOMPARE(currentId(), 2002);
+    QVERIFY(QueryActive);
+    QTRY_VERIFY(QApplication::activeWindow() == headers);
+    QCOMPARE(scriptedUi->beeps, 0); // the closing dialog does not call the index back
+}
+
+void QueryTest::clearFormCancelAndReopen() {
+    QPointer<frmQuery> dialog = openQuery();
+    for (QComboBox* combo : dialog->cboAndOr)
+        QCOMPARE(combo->currentText(), QString("AND"));
+    QVERIFY(!dialog->chkHeader->isChecked());
+    fill(dialog, {"a", "b", "c", "d", "e", "f", "g"});
+    dialog->cmdQuery[1]->click();
+    for (QLineEdit* box : dialog->txtQuery)
+        QCOMPARE(box->text(), QString());
+    for (QComboBox* combo : dialog->cboAndOr)
+        QCOMPARE(combo->currentText(), QString("OR"));
+
+    fill(dialog, {"apple", "", "pear"});
+    dialog->chkHeader->setChecked(true);
+    QTest::keyClick(dialog->txtQuery[2], Qt::Key_Escape); // the cancel button
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(main->book().recordSource(), QString("tblMain"));
+    QCOMPARE(scriptedUi->messages.size(), 0);
+
+    dialog = openQuery();
+    QCOMPARE(dialog->txtQuery[0]->text(), QString("apple"));
+    QCOMPARE(dialog->txtQuery[2]->text(), QString("pear"));
+    for (QComboBox* combo : dialog->cboAndOr)
+        QCOMPARE(combo->currentText(), QString("AND"));
+    QVERIFY(!dialog->chkHeader->isChecked());
+}
+
+void QueryTest::losingActivationReloadsTheDialog() {
+    QPointer<frmQuery> first = openQuery();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    fill(first, {"apple", "pear"}, {"OR"});
+    first->chkHeader->setChecked(true);
+
+    main->activateWindow();
+    QTRY_VERIFY(!first);
+    frmQuery* again = frmQuery::instance();
+    QVERIFY(again && again->isVisible());
+    QCOMPARE(again->txtQuery[0]->text(), QString("apple"));
+    QCOMPARE(again->txtQuery[1]->text(), QString("pear"));
+    QCOMPARE(again->cboAndOr[0]->currentText(), QString("AND"));
+    QVERIFY(!again->chkHeader->isChecked());
+    QTRY_VERIFY(QApplication::activeWindow() == again);
+}
+
+void QueryTest::focusEnteringATermSelectsIt() {
+    frmQuery* dialog = openQuery();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    dialog->txtQuery[3]->setText("several words");
+    dialog->txtQuery[3]->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(dialog->txtQuery[3]->selectedText(), QString("several words"));
+}
+
+void QueryTest::unQueryWithoutAQueryGoesToTheFirstSection() {
+    main->txtFind->setText("zeal 5");
+    main->cmdFind[2]->click();
+    QCOMPARE(currentId(), 2012);
+    main->cmdQuery[1]->click();
+    QCOMPARE(currentId(), 2001);
+    QVERIFY(main->txtMain->text().startsWith("apple"));
+    QCOMPARE(scriptedUi->messages.size(), 0);
+}
+
+void QueryTest::engineErrorWhileApplying() {
+    QPointer<frmQuery> dialog = openQuery();
+    fill(dialog, {"[abc"});
+    dialog->cmdQuery[0]->click();
+    QCOMPARE(scriptedUi->messageTexts(), {"Error in Displaying Query: \n\nInvalid pattern string"});
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::None);
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    main->cmdQuery[1]->click();
+    QVERIFY(!QueryActive);
+    QCOMPARE(currentId(), 2001);
+}
+
+ORRINDEL_TEST_MAIN(QueryTest)
+#include "test_search_query.moc"
