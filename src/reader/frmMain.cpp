@@ -29,6 +29,11 @@ W* named(W* widget, const QString& name) {
     return widget;
 }
 
+bool isModifierOnly(int key) {
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -321,6 +326,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtFind && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // A modifier pressed on its own is not a key typed into the box: it must not collapse
+        // the page's selection, or Ctrl+C from here would have nothing left to copy.
+        if (isModifierOnly(key->key()))
+            return QMainWindow::eventFilter(watched, event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         txtFind_KeyDown(enter ? 13 : key->key());
         return enter;

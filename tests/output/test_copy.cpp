@@ -98,8 +98,6 @@ void CopyTest::copyNeedsTwoCharacters() {
     }
 }
 
-// The menu's shortcut wins over the find box's own copy. Every key pressed in the find box, the
-// Ctrl key itself too, collapses the page's selection first, so what runs is the refusal.
 void CopyTest::ctrlCInTheFindBoxRunsTheMainCopy() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
@@ -111,8 +109,10 @@ void CopyTest::ctrlCInTheFindBoxRunsTheMainCopy() {
     main->txtFind->setText("Sec");
     main->txtFind->selectAll();
     QTest::keyClick(main->txtFind, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(scriptedUi->messageTexts(), QStringList{"Please highlight some text first"});
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    // The menu's Ctrl+C wins over the find box's own copy, and pressing Ctrl does not
+    // collapse the page's selection first.
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Section"));
     QCOMPARE(main->txtFind->text(), QString("Sec"));
 }
 
