@@ -200,6 +200,8 @@ void FindTest::enterRunsNextAndEveryKeyCollapsesTheSelection() {
     QCOMPARE(main->txtMain->selLength(), 0);
 
     main->txtMain->select(2, 3);
+    QTest::keyClick(main->txtFind, Qt::Key_Shift); // a modifier alone keeps it
+    QCOMPARE(main->txtMain->selLength(), 3);
     QTest::keyClick(main->txtFind, Qt::Key_Home);
     QCOMPARE(main->txtMain->selStart(), 2);
     QCOMPARE(main->txtMain->selLength(), 0);
