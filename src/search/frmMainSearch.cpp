@@ -73,17 +73,6 @@ bool frmMain::SearchCurrentTxtBox(const QString& locate) {
 void frmMain::txtFind_KeyDown(int keyCode) {
     if (keyCode == 13)
         cmdFind_Click(0);
-    // A modifier alone is no typing: Ctrl+C in the find box must still copy the page's selection.
-    switch (keyCode) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-        return;
-    default:
-        break;
-    }
     txtMain->setSelLength(0);
 }
 
