@@ -55,6 +55,7 @@ void Recordset::refresh() {
     m_sourceParams = std::move(source.params);
     m_index = 0;
     m_noMatch = false;
+    m_failedFindNotice = false;
     emit repositioned();
 }
 
@@ -70,6 +71,7 @@ void Recordset::moveTo(long long index) {
     if (hasCurrent())
         emit aboutToLeave();
     m_index = index;
+    m_failedFindNotice = false;
     emit repositioned();
 }
 
@@ -184,7 +186,9 @@ void Recordset::find(const QString& criteria, int direction, bool fromCurrent) {
     } else {
         m_noMatch = true;
     }
+    m_failedFindNotice = m_noMatch;
     emit repositioned();
+    m_failedFindNotice = false;
 }
 
 Recordset::Bookmark Recordset::bookmark() const {

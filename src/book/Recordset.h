@@ -49,6 +49,10 @@ public:
     bool bof() const;
     bool eof() const;
     bool noMatch() const { return m_noMatch; }
+    // True only inside the repositioned notification of a find that located nothing (NoMatch
+    // alone stays set over the moves that follow, so it cannot tell which notification
+    // answers the find).
+    bool repositionFollowsFailedFind() const { return m_failedFindNotice; }
     bool hasCurrent() const { return !bof() && !eof(); }
 
     Bookmark bookmark() const;           // throws when there is no current record
@@ -83,4 +87,5 @@ private:
     std::vector<qint64> m_rowids;
     long long m_index = -1; // -1 BOF, size() EOF
     bool m_noMatch = false;
+    bool m_failedFindNotice = false;
 };

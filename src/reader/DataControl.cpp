@@ -37,27 +37,10 @@ DataControl::DataControl(QWidget* parent) : QWidget(parent), m_recordset(nullptr
     layout->addWidget(m_caption, 1);
     layout->addWidget(m_next);
     layout->addWidget(m_last);
-    // Connected before any other receiver, so the state is current when they run.
-    connect(&m_recordset, &Recordset::aboutToLeave, this, [this] { m_leftRecord = true; });
-    connect(&m_recordset, &Recordset::repositioned, this, &DataControl::noteReposition);
     connect(m_first, &QToolButton::clicked, this, &DataControl::moveFirst);
     connect(m_previous, &QToolButton::clicked, this, &DataControl::movePrevious);
     connect(m_next, &QToolButton::clicked, this, &DataControl::moveNext);
     connect(m_last, &QToolButton::clicked, this, &DataControl::moveLast);
-}
-
-void DataControl::noteReposition() {
-    long long record = -1;
-    try {
-        if (m_recordset.hasCurrent())
-            record = m_recordset.bookmark();
-    } catch (const BookError&) {
-    }
-    m_failedFind = m_recordset.noMatch() && !m_leftRecord && record == m_lastRecord &&
-                   m_recordset.recordSource() == m_lastSource;
-    m_leftRecord = false;
-    m_lastRecord = record;
-    m_lastSource = m_recordset.recordSource();
 }
 
 void DataControl::setCaption(const QString& caption) {

@@ -22,12 +22,6 @@ public:
     QToolButton* nextButton() const { return m_next; }
     QToolButton* lastButton() const { return m_last; }
 
-    // True while the record set reports a find that located nothing. NoMatch keeps its value
-    // over the moves that follow such a find, so it alone cannot tell which reposition answers
-    // the find: that one left the current record (and the source) as it was, and no record
-    // was left before it.
-    bool repositionAfterFailedFind() const { return m_failedFind; }
-
     // The arrow buttons' actions.
     void moveFirst();
     void movePrevious();
@@ -42,14 +36,9 @@ signals:
     void moveFailed(const QString& description);
 
 private:
-    void noteReposition();
     void fitCaption();
 
     Recordset m_recordset;
-    bool m_leftRecord = false;
-    bool m_failedFind = false;
-    long long m_lastRecord = -1; // bookmark of the record current at the last reposition
-    QString m_lastSource;
     QLabel* m_caption;
     QToolButton* m_first;
     QToolButton* m_previous;

@@ -84,7 +84,7 @@ void frmMain::AssignCaption(const QVariant& fromPage, const QString& toPage) {
 void frmMain::datMain_Reposition() {
     PageFound = true;
     Recordset& rs = book();
-    if (datMain->repositionAfterFailedFind()) {
+    if (rs.repositionFollowsFailedFind()) {
         if (PageSearching) {
             PageFound = false;
             return;
