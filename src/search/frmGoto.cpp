@@ -40,6 +40,8 @@ frmGoto::frmGoto(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
     cmbPage->setObjectName("cmbPage");
     cmbPage->setEditable(true);
     cmbPage->setInsertPolicy(QComboBox::NoInsert);
+    // The number is taken as typed: an inline completion would turn "2" into "20".
+    cmbPage->setCompleter(nullptr);
     const char* const captions[2] = {"&Go!", "&Cancel"};
     for (int i = 0; i < 2; ++i) {
         cmdGoto[i] = new QPushButton(captions[i], this);

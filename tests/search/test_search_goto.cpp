@@ -103,6 +103,9 @@ void GotoTest::typedPage() {
     QFETCH(QString, typed);
     QFETCH(qint64, id);
     QPointer<frmGoto> dialog = openGoto();
+    QTRY_VERIFY(QApplication::activeWindow() == dialog);
+    // Typed as the reader types: into the focused box, where a completer would act.
+    dialog->cmbPage->setFocus();
     dialog->cmbPage->lineEdit()->clear();
     QTest::keyClicks(dialog->cmbPage->lineEdit(), typed);
     QTest::keyClick(dialog->cmbPage->lineEdit(), Qt::Key_Return); // the default button
@@ -144,7 +147,7 @@ void GotoTest::inAQuerySearchesTheQueryOnly() {
 
 void GotoTest::comesBackWhenAnotherWindowIsActivated() {
     QPointer<frmGoto> dialog = openGoto();
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTRY_VERIFY(QApplication::activeWindow() == dialog);
     main->activateWindow();
     QTRY_COMPARE(scriptedUi->beeps, 1);
     QTRY_VERIFY(QApplication::activeWindow() == dialog);

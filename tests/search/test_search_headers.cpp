@@ -175,7 +175,7 @@ void HeadersTest::queryListsItsSectionsFromTheFirst() {
 
 void HeadersTest::comesBackWhenAnotherWindowIsActivated() {
     QPointer<frmHeaders> headers = openHeaders();
-    QVERIFY(QTest::qWaitForWindowActive(headers));
+    QTRY_VERIFY(QApplication::activeWindow() == headers);
     main->activateWindow();
     QTRY_COMPARE(scriptedUi->beeps, 1);
     QTRY_VERIFY(QApplication::activeWindow() == headers);

@@ -267,7 +267,7 @@ void QueryTest::clearFormCancelAndReopen() {
 
 void QueryTest::losingActivationReloadsTheDialog() {
     QPointer<frmQuery> first = openQuery();
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTRY_VERIFY(QApplication::activeWindow() == first);
     fill(first, {"apple", "pear"}, {"OR"});
     first->chkHeader->setChecked(true);
 
@@ -284,7 +284,7 @@ void QueryTest::losingActivationReloadsTheDialog() {
 
 void QueryTest::focusEnteringATermSelectsIt() {
     frmQuery* dialog = openQuery();
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTRY_VERIFY(QApplication::activeWindow() == dialog);
     dialog->txtQuery[3]->setText("several words");
     dialog->txtQuery[3]->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(dialog->txtQuery[3]->selectedText(), QString("several words"));
