@@ -24,6 +24,7 @@ QList<SectionRow> findBook() {
 }
 
 const QString noMoreFound = "There were no more paragraphs found containing your search text.";
+const QStringList failedFindMessages = {"No more text found with your attributes.", noMoreFound};
 } // namespace
 
 class FindTest : public QObject {
@@ -39,6 +40,7 @@ private slots:
     void firstFindsAndSelects();
     void nextContinuesOnThePageThenMoves();
     void nextMayStartOnThePreviousMatchsLastCharacter();
+    void onlyNextSearchesThePageFirst();
     void failedFindRestoresThePositionAndSays();
     void engineErrorIsShownAndTheProgramGoesOn();
     void enterRunsNextAndEveryKeyCollapsesTheSelection();
@@ -154,6 +156,29 @@ void FindTest::nextContinuesOnThePageThenMoves() {
     main->cmdFind[0]->click();
     QCOMPARE(currentId(), 1005);
     QVERIFY(scriptedUi->messageTexts().contains(noMoreFound));
+
+    // Even when the page holds a further match: the recordset moves to its section.
+    find(2, "grace");
+    QCOMPARE(currentId(), 1006);
+    QCOMPARE(main->txtMain->selStart(), 0);
+    QVERIFY(main->txtMain->text().contains("this ends with grace"));
+    main->cmdFind[0]->click();
+    QCOMPARE(currentId(), 1007);
+    QCOMPARE(main->txtMain->selStart(), 15);
+}
+
+void FindTest::onlyNextSearchesThePageFirst() {
+    // The page holds a second "alpha" after the selected one; the others ask the recordset.
+    find(2, "alpha");
+    QCOMPARE(main->txtMain->selStart(), 4);
+    scriptedUi->clear();
+    main->cmdFind[2]->click();
+    QCOMPARE(currentId(), 1001);
+    QCOMPARE(main->txtMain->selStart(), 4);
+    main->cmdFind[1]->click();
+    QCOMPARE(currentId(), 1001);
+    QCOMPARE(scriptedUi->messageTexts(), failedFindMessages);
+    QCOMPARE(main->txtMain->selStart(), 4);
 }
 
 void FindTest::nextMayStartOnThePreviousMatchsLastCharacter() {
@@ -171,10 +196,11 @@ void FindTest::failedFindRestoresThePositionAndSays() {
     QCOMPARE(currentId(), 1003);
     scriptedUi->clear();
     for (int button : {0, 1}) {
+        scriptedUi->clear();
         find(button, "nowhere");
         QCOMPARE(currentId(), 1003);
-        QVERIFY(!scriptedUi->messages.isEmpty());
-        QCOMPARE(scriptedUi->messages.last().text, noMoreFound);
+        // The reposition step answers the failed find first, then the find itself.
+        QCOMPARE(scriptedUi->messageTexts(), failedFindMessages);
         QCOMPARE(scriptedUi->messages.last().icon, MsgIcon::Information);
         QVERIFY(main->txtMain->text().startsWith("gamma"));
     }
