@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 namespace {
 QPointer<frmFeast> theWizard;
@@ -38,6 +39,7 @@ constexpr double ClientWidth = 4365, ClientHeight = 2310;
 constexpr double FrameWidth = 3270, FrameHeight = 2115, FrameTop = 105;
 constexpr double FrameShownLeft = 1000, FrameParkedLeft = -20000;
 constexpr double ButtonWidth = 1065, ButtonHeight = 435, ButtonRowTop = 1575;
+constexpr double LeftColumnLeft = 840, RightColumnLeft = 1995;
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -143,22 +145,23 @@ void frmFeast::buildControls() {
     // cmdNext(i) sits in frame i, cmdPrevious(i) in frame i + 1.
     for (int i = 0; i < 4; ++i) {
         cmdNext[i] = named(new QPushButton(">> &Next", famFeast[i]), indexed("cmdNext", i));
-        placeTwips(cmdNext[i], 1995, ButtonRowTop, ButtonWidth, ButtonHeight);
+        placeTwips(cmdNext[i], RightColumnLeft, ButtonRowTop, ButtonWidth, ButtonHeight);
         connect(cmdNext[i], &QPushButton::clicked, this, [this, i] { cmdNext_Click(i); });
         cmdPrevious[i] =
             named(new QPushButton("<< Previous", famFeast[i + 1]), indexed("cmdPrevious", i));
-        placeTwips(cmdPrevious[i], 840, ButtonRowTop, ButtonWidth, ButtonHeight);
+        placeTwips(cmdPrevious[i], LeftColumnLeft, ButtonRowTop, ButtonWidth, ButtonHeight);
         connect(cmdPrevious[i], &QPushButton::clicked, this, [this, i] { cmdPrevious_Click(i); });
     }
     const char* const outputCaptions[2] = {"&Print", "&Save to Disk"};
     for (int i = 0; i < 2; ++i) {
         cmdOutput[i] =
             named(new QPushButton(outputCaptions[i], famFeast[4]), indexed("cmdOutput", i));
-        placeTwips(cmdOutput[i], i == 0 ? 840 : 1995, 1050, ButtonWidth, ButtonHeight);
+        placeTwips(cmdOutput[i], i == 0 ? LeftColumnLeft : RightColumnLeft, 1050, ButtonWidth,
+                   ButtonHeight);
         connect(cmdOutput[i], &QPushButton::clicked, this, [this, i] { cmdOutput_Click(i); });
     }
     cmdcancel = named(new QPushButton("&Cancel", famFeast[4]), "cmdcancel");
-    placeTwips(cmdcancel, 1995, ButtonRowTop, ButtonWidth, ButtonHeight);
+    placeTwips(cmdcancel, RightColumnLeft, ButtonRowTop, ButtonWidth, ButtonHeight);
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancel_Click(); });
 
     fitToFonts();
@@ -184,13 +187,37 @@ void frmFeast::fitToFonts() {
                 below->move(below->x(), below->y() + lacking);
         extra = qMax(extra, lacking);
     }
-    for (QPushButton* button : findChildren<QPushButton*>())
-        if (button->sizeHint().width() > button->width())
-            button->resize(button->sizeHint().width(), button->height());
-    if (extra > 0) {
+    // The buttons share one width, as designed. A caption that does not fit widens them all:
+    // the left column towards the frame's left edge, the right column to the right, so the gap
+    // between them stays; the frames (and the window) widen when that passes their right edge.
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    const int designWidth = Twips::toPixelsX(ButtonWidth);
+    int buttonWidth = designWidth;
+    for (QPushButton* button : buttons) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        buttonWidth =
+            qMax(buttonWidth,
+                 button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) +
+                     2 * margin);
+    }
+    int wider = 0;
+    if (buttonWidth > designWidth) {
+        const int grow = buttonWidth - designWidth;
+        const int leftward =
+            qMin(grow, Twips::toPixelsX(LeftColumnLeft) - famFeast[0]->contentsRect().left());
+        for (QPushButton* button : buttons) {
+            const bool leftColumn = button->x() < Twips::toPixelsX(RightColumnLeft);
+            button->setGeometry(button->x() + (leftColumn ? -leftward : grow - leftward),
+                                button->y(), buttonWidth, button->height());
+            if (!leftColumn)
+                wider = qMax(wider, button->geometry().right() -
+                                        button->parentWidget()->contentsRect().right());
+        }
+    }
+    if (extra > 0 || wider > 0) {
         for (QGroupBox* frame : famFeast)
-            frame->resize(frame->width(), frame->height() + extra);
-        setFixedSize(width(), height() + extra);
+            frame->resize(frame->width() + wider, frame->height() + extra);
+        setFixedSize(width() + wider, height() + extra);
     }
 }
 

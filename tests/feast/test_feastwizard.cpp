@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -186,6 +187,24 @@ void FeastWizardTest::opensOnStepOneWithItsSetUp() {
         QVERIFY2(label->heightForWidth(label->width()) <= label->height() ||
                      (!label->wordWrap() && label->sizeHint().width() <= label->width()),
                  qPrintable(label->objectName()));
+    // Every button shows its caption with the style's margins, inside its frame, and no two
+    // buttons of a frame overlap.
+    for (QGroupBox* frame : wizard->famFeast) {
+        const QList<QPushButton*> buttons =
+            frame->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QPushButton* button : buttons) {
+            const QString name = button->objectName();
+            const int margin =
+                button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const int caption =
+                button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&'));
+            QVERIFY2(caption + 2 * margin <= button->width(), qPrintable(name));
+            QVERIFY2(frame->rect().contains(button->geometry()), qPrintable(name));
+            for (QPushButton* other : buttons)
+                QVERIFY2(other == button || !other->geometry().intersects(button->geometry()),
+                         qPrintable(name + " overlaps " + other->objectName()));
+        }
+    }
 }
 
 void FeastWizardTest::secondOpeningOnlyBringsItToFront() {
