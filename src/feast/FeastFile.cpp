@@ -2,10 +2,10 @@
 
 #include "app/ConstantTables.h"
 #include "app/Globals.h"
+#include "output/ExportFile.h"
 #include "search/SearchText.h"
 
 #include <QLocale>
-#include <QStringEncoder>
 
 const char* const FeastPageBreakLine =
     "---------INSERT PAGE BEARK HERE (HIGHLIGHT THIS LINE AND PRESS CTRL+ENTER)---------";
@@ -77,8 +77,7 @@ QByteArray feastFileBytes(const QStringList& writings) {
     QString text;
     for (const QString& writing : writings)
         text += writing + crlf + crlf + QLatin1String(FeastPageBreakLine) + crlf + crlf;
-    QStringEncoder encoder("windows-1252");
-    return encoder.encode(text);
+    return toWindows1252(text);
 }
 
 QString feastSavedMessage(const QString& fullFileName) {

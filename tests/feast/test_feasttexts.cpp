@@ -87,6 +87,9 @@ void FeastTextsTest::fileBytesForTwoWritings() {
                                 "  Pray.\r\n\r\nOrrindel p.3\r\n\r\n" +
                                 separator + "\r\n\r\n";
     QCOMPARE(feastFileBytes({one, two}), expected);
+    // What the set lacks is a "?", as in an exported page, not a control character.
+    QCOMPARE(feastFileBytes({QString::fromUtf8("Caf\u00e9 \u4e2d\u2014")}),
+             "Caf\xe9 ?\x97\r\n\r\n" + separator + "\r\n\r\n");
 }
 
 void FeastTextsTest::searchSourceDoublesQuotes() {
