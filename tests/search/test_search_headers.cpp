@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "app/Globals.h"
+#include "platform/Sqlite.h"
 #include "reader/frmMain.h"
 #include "search/frmHeaders.h"
 #include "search/frmQuery.h"
@@ -40,6 +41,7 @@ private slots:
     void nothingSelectedDoesNothing();
     void listStopsAt500();
     void queryListsItsSectionsFromTheFirst();
+    void unreadableSectionEndsTheListAndTheQuery();
     void comesBackWhenAnotherWindowIsActivated();
 
 private:
@@ -80,7 +82,8 @@ void HeadersTest::listsFromTheCurrentPageOnward() {
     main->txtFind->setText("short");
     main->cmdFind[2]->click();
     const QString page = main->txtMain->text();
-    headers = openHeaders(); // built afresh from the section now at the top
+    main->txtMain->select(2, 3); // a redraw would not keep this
+    headers = openHeaders();     // built afresh from the section now at the top
     QCOMPARE(headers->lstAll->count(), 4);
     QCOMPARE(headers->lstAll->item(0)->text(), QString(" Page: 2  short..."));
     QCOMPARE(headers->lstAll->item(3)->text(), QString(" Page: 4  last one, marked..."));
@@ -90,6 +93,8 @@ void HeadersTest::listsFromTheCurrentPageOnward() {
     QVERIFY(headers->lstAll->item(0)->isSelected());
     QCOMPARE(currentId(), 3003);
     QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(main->txtMain->selStart(), 2);
+    QCOMPARE(main->txtMain->selLength(), 3);
     QVERIFY(!WritingPage);
     QVERIFY(!IgnoreSectionClick);
 }
@@ -171,6 +176,31 @@ void HeadersTest::queryListsItsSectionsFromTheFirst() {
     QCOMPARE(currentId(), 100000);
     QVERIFY(QueryActive);
     QCOMPARE(scriptedUi->messages.size(), 0);
+}
+
+void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
+    main->cmdQuery[0]->click();
+    frmQuery* query = frmQuery::instance();
+    query->txtQuery[0]->setText("marked");
+    query->cmdQuery[0]->click();
+    QVERIFY(QueryActive);
+    // Removed from the file behind the query's back: its fields can no longer be read.
+    SqliteDatabase(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite)
+        .exec("DELETE FROM tblMain WHERE ID = 40000");
+    scriptedUi->clear();
+
+    QPointer<frmHeaders> headers = openHeaders();
+    QVERIFY(headers && headers->isVisible());
+    QCOMPARE(headers->windowTitle(), QString("All Headers"));
+    QCOMPARE(scriptedUi->messageTexts(), QStringList());
+    QCOMPARE(headers->lstAll->count(), 1);
+    QCOMPARE(headers->HeaderIDs, std::vector<qint64>{3002});
+    QVERIFY(!QueryActive);
+    QCOMPARE(main->book().recordSource(), QString("tblMain"));
+    QCOMPARE(currentId(), 3001);
+    QVERIFY(main->txtMain->text().startsWith("   First section"));
+    QVERIFY(!WritingPage);
+    QVERIFY(!IgnoreSectionClick);
 }
 
 void HeadersTest::comesBackWhenAnotherWindowIsActivated() {
