@@ -50,6 +50,13 @@ template <typename W> W* named(W* widget, const QString& name) {
     return widget;
 }
 
+// QFont's constructor takes whole points; the design's sizes are fractions.
+QFont sansSerif(double points) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    return font;
+}
+
 QLabel* stepLabel(const QString& caption, QWidget* parent, const QString& name) {
     auto* label = named(new QLabel(caption, parent), name);
     label->setAlignment(Qt::AlignCenter);
@@ -58,7 +65,7 @@ QLabel* stepLabel(const QString& caption, QWidget* parent, const QString& name) 
     palette.setColor(QPalette::Window, Qt::blue);
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    label->setFont(QFont(QStringLiteral("MS Sans Serif"), 13.5));
+    label->setFont(sansSerif(13.5));
     return label;
 }
 } // namespace
@@ -74,7 +81,7 @@ frmFeast::frmFeast(QWidget* parent)
     setObjectName("frmFeast");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("19-Day Feast Preparation Wizard");
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(sansSerif(8.25));
     markProgramWindow(this);
     setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
     buildControls();

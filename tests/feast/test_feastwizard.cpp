@@ -167,6 +167,8 @@ void FeastWizardTest::opensOnStepOneWithItsSetUp() {
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QString("19-Day Feast Preparation Wizard"));
     QCOMPARE(wizard->lblStepNumber->text(), QString("1 of 5"));
+    QCOMPARE(wizard->lblStepNumber->font().pointSizeF(), 13.5);
+    QCOMPARE(wizard->font().pointSizeF(), 8.25);
     QCOMPARE(visibleFrames(wizard), QList<int>{0});
     QCOMPARE(wizard->txtCommunityName->text(), QString("Hamlet of Ash"));
     QCOMPARE(wizard->txtCommunityName->selStart(), 13);
