@@ -78,13 +78,14 @@ void frmMain::BindNote() {
     });
 }
 
-void frmMain::WritePendingNote() {
+bool frmMain::WritePendingNote() {
     if (!noteState.dirty)
-        return;
-    noteState.dirty = false;
+        return true;
     const QVariant record = txtNote->property(noteRecordProperty);
-    if (!record.isValid())
-        return;
+    if (!record.isValid()) {
+        noteState.dirty = false;
+        return true;
+    }
     QString note = txtNote->text();
     if (note.isEmpty()) {
         // A cleared note is stored as one space, however the box was left.
@@ -93,17 +94,26 @@ void frmMain::WritePendingNote() {
         noteState.loading = false;
         note = " ";
     }
-    if (note == txtNote->property(noteLoadedProperty).toString())
-        return;
+    if (note == txtNote->property(noteLoadedProperty).toString()) {
+        noteState.dirty = false;
+        return true;
+    }
     try {
         Recordset& rs = book();
+        // Composing a page walks past the following sections and comes back: the note is
+        // written while its own section is current, never to another one.
         if (!rs.hasCurrent() || QVariant(rs.bookmark()) != record)
-            throw BookError("The section of this note is no longer the current one.");
+            return false;
         rs.setNote(note);
         txtNote->setProperty(noteLoadedProperty, note);
+        noteState.dirty = false;
+        return true;
     } catch (const std::exception& e) {
+        // Still pending: while the section stays (a redraw), the next leave and the end of
+        // the program try again, and say so again if it fails.
         ui().message(QStringLiteral("Your note could not be saved:\r\n\r\n") + errorText(e),
                      MsgIcon::Exclamation);
+        return false;
     }
 }
 

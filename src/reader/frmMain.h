@@ -102,7 +102,9 @@ public:
 
     // --- notes (notes/) ---
     void BindNote();  // connects txtNote to the recordset; called once from the constructor
-    void WritePendingNote();  // writes an edited note to its record now; tells the reader on failure
+    // Writes an edited note to its record now; tells the reader on failure. False while an
+    // edit is still unsaved.
+    bool WritePendingNote();
     void txtNote_Guard();     // the single-space rule
     void ToggleNoteWindow();
     void cmdBar_MouseMove(Qt::MouseButtons buttons, double yTwips);

@@ -233,36 +233,55 @@ void NotesTest::noteTextComesBackUnchanged() {
 }
 
 void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
-    main = startProgramOn(simpleSections(3));
+    main = startProgramOn(notedSections());
     QVERIFY(main);
     // Another connection holds the write lock: every write of the program fails, also as
     // root, where file modes would not stop it. Reading still works.
     SqliteDatabase other(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite);
     other.exec("BEGIN IMMEDIATE");
+    const QString prefix = "Your note could not be saved:\r\n\r\n";
+    auto toldOnce = [&] {
+        QCOMPARE(scriptedUi->messages.size(), 1);
+        const ShownMessage& m = scriptedUi->messages[0];
+        QVERIFY2(m.text.startsWith(prefix), qPrintable(m.text));
+        QVERIFY2(m.text.size() > prefix.size(), "the message gives the reason");
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        scriptedUi->clear();
+    };
 
     // A mended fault: a note that cannot be saved is reported, never dropped silently.
     typeNote(main.get(), "lost?");
     QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
     QCOMPARE(currentId(main.get()), 1010);
-    QCOMPARE(scriptedUi->messages.size(), 1);
-    const ShownMessage& onMove = scriptedUi->messages[0];
-    QVERIFY2(onMove.text.startsWith("Your note could not be saved:\r\n\r\n"),
-             qPrintable(onMove.text));
-    QVERIFY2(onMove.text.size() > QString("Your note could not be saved:\r\n\r\n").size(),
-             "the message gives the reason");
-    QCOMPARE(onMove.icon, MsgIcon::Exclamation);
+    toldOnce();
+
+    // A redraw of the same section tells once, though composing walks the following sections,
+    // and the note stays pending: the next leave tries again.
+    typeNote(main.get(), "kept pending");
+    main->mnuPara[2]->trigger();
+    toldOnce();
+    QCOMPARE(main->txtNote->text(), QString("kept pending"));
+    // The note search does not move away from a note it could not save.
+    main->ShowNoteSearch();
+    noteSearch(main.get())->txtNoteSearch->setText("grace");
+    noteSearch(main.get())->cmdNoteSearch_Click(0);
+    toldOnce();
+    QCOMPARE(currentId(main.get()), 1010);
+    QCOMPARE(main->txtNote->text(), QString("kept pending"));
+    other.exec("ROLLBACK");
+    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(storedNote(1010), QVariant("kept pending"));
 
     // At exit the message is shown and the typed text stays in the box.
-    scriptedUi->clear();
+    other.exec("BEGIN IMMEDIATE");
     typeNote(main.get(), "typed before exit");
     main->close();
-    QCOMPARE(scriptedUi->messages.size(), 1);
-    QVERIFY(scriptedUi->messages[0].text.startsWith("Your note could not be saved:\r\n\r\n"));
+    toldOnce();
     QCOMPARE(main->txtNote->text(), QString("typed before exit"));
-
     other.exec("ROLLBACK");
-    QVERIFY(storedNote(1000).toString().isEmpty());
-    QVERIFY(storedNote(1010).toString().isEmpty());
+    QCOMPARE(storedNote(1000), QVariant("Nothing here"));
+    QCOMPARE(storedNote(1020), QVariant());
 }
 
 void NotesTest::noteWindowToggleKeepsTheHeight() {
