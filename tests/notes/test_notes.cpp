@@ -5,13 +5,16 @@
 #include "platform/Sqlite.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
+#include "search/frmHeaders.h"
 #include "settings/ProgramSettings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +80,7 @@ private slots:
     void editedNoteIsStoredWhenItsRecordIsLeft();
     void editedNoteIsStoredAtExit();
     void untouchedNoteIsNotWritten();
+    void clearedNoteIsStoredAsOneSpace_data();
     void clearedNoteIsStoredAsOneSpace();
     void noteTextComesBackUnchanged();
     void lockedBookTellsTheReaderTheNoteWasNotSaved();
@@ -113,19 +117,23 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft_data() {
     QTest::newRow("failed find, then next arrow") << "failedFind";
     QTest::newRow("scroll bar page") << "page";
     QTest::newRow("bookmark jump") << "bookmark";
+    QTest::newRow("section combo") << "combo";
+    QTest::newRow("headers jump") << "headers";
+    QTest::newRow("note search") << "noteSearch";
+    QTest::newRow("query") << "query";
     QTest::newRow("UnQuery") << "unquery";
     QTest::newRow("query that finds nothing") << "emptyQuery";
+    QTest::newRow("redraws, then next arrow") << "redraw";
 }
 
 void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     QFETCH(QString, move);
-    main = startProgramOn(simpleSections(8));
+    QList<SectionRow> rows = simpleSections(8);
+    rows[5].roman = QString("Titus");
+    rows[6].note = QString("find me");
+    main = startProgramOn(rows);
     QVERIFY(main);
     Recordset& book = main->book();
-    const Recordset::Bookmark firstRecord = book.bookmark();
-    book.moveLast();
-    const Recordset::Bookmark lastRecord = book.bookmark();
-    book.setBookmark(firstRecord);
     if (move == "unquery") {
         book.setRecordSource("SELECT * FROM tblMain WHERE page >= 3");
         book.refresh();
@@ -152,7 +160,36 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     } else if (move == "page") {
         main->hsbMain->setValue(5);
     } else if (move == "bookmark") {
-        book.setBookmark(lastRecord);
+        BookMarkText[0] = "a bookmark";
+        BookMarkID[0] = "1070";
+        main->CreateMenu();
+        main->mnuBookMark[3]->trigger();
+    } else if (move == "combo") {
+        main->cmbGoto->setCurrentIndex(main->cmbGoto->findText("Titus"));
+        main->cmbGoto_Click();
+    } else if (move == "headers") {
+        main->ShowHeaders();
+        frmHeaders* headers = frmHeaders::instance();
+        QVERIFY(headers);
+        headers->lstAll->setCurrentRow(3);
+        headers->GoToSelected();
+    } else if (move == "noteSearch") {
+        main->ShowNoteSearch();
+        noteSearch(main.get())->txtNoteSearch->setText("find me");
+        noteSearch(main.get())->cmdNoteSearch_Click(0);
+    } else if (move == "query") {
+        book.setRecordSource("SELECT * FROM tblMain WHERE page >= 3");
+        book.refresh();
+    } else if (move == "redraw") {
+        // A new number of sections per page and a new font size redraw the same section:
+        // what the reader typed and the caret stay.
+        main->txtNote->select(3, 0);
+        main->mnuPara[5]->trigger();
+        main->mnuFont[1]->trigger();
+        QCOMPARE(main->txtMain->text().count("text."), 5);
+        QCOMPARE(main->txtNote->text(), QString("My first note"));
+        QCOMPARE(main->txtNote->selStart(), 3);
+        QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
     } else if (move == "unquery") {
         QTest::mouseClick(main->cmdQuery[1], Qt::LeftButton);
         QCOMPARE(book.recordCount(), 8);
@@ -190,29 +227,36 @@ void NotesTest::untouchedNoteIsNotWritten() {
     QCOMPARE(storedNote(1000), QVariant());
 }
 
+void NotesTest::clearedNoteIsStoredAsOneSpace_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("focus leaves the box") << "focus";
+    QTest::newRow("mouse click in the box") << "mouse";
+    QTest::newRow("a move that never passes through the guard") << "move";
+}
+
 void NotesTest::clearedNoteIsStoredAsOneSpace() {
+    QFETCH(QString, how);
     QList<SectionRow> rows = simpleSections(3);
     rows[0].note = QString("an old note");
-    rows[1].note = QString("another old note");
     main = startProgramOn(rows);
     QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    main->txtNote->setFocus();
     QCOMPARE(main->txtNote->text(), QString("an old note"));
 
-    // Cleared and left through the box's guard (leaving the box).
     main->txtNote->selectAll();
     QTest::keyClick(main->txtNote, Qt::Key_Delete);
     QCOMPARE(main->txtNote->text(), QString());
-    main->txtNote_Guard();
-    QCOMPARE(main->txtNote->text(), QString(" "));
+    if (how == "focus") {
+        main->txtFind->setFocus();
+        QTRY_COMPARE(main->txtNote->text(), QString(" "));
+    } else if (how == "mouse") {
+        QTest::mouseClick(main->txtNote->viewport(), Qt::LeftButton);
+        QCOMPARE(main->txtNote->text(), QString(" "));
+    }
     QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
     QCOMPARE(storedNote(1000), QVariant(" "));
-
-    // Cleared and left by a move that never passes through the guard.
-    QCOMPARE(main->txtNote->text(), QString("another old note"));
-    main->txtNote->selectAll();
-    QTest::keyClick(main->txtNote, Qt::Key_Backspace);
-    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
-    QCOMPARE(storedNote(1010), QVariant(" "));
 }
 
 void NotesTest::noteTextComesBackUnchanged() {
