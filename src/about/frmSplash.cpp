@@ -8,9 +8,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
+QPointer<frmSplash> theSplash;
+
 // The banner: 289 x 30 pixels, drawn at the picture box's top left corner.
 QPixmap bannerPicture() {
     QPixmap banner(289, 30);
@@ -27,7 +30,7 @@ QPixmap bannerPicture() {
                      QStringLiteral("A study tool for reading one book"));
     return banner;
 }
-}  // namespace
+} // namespace
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -55,4 +58,10 @@ frmSplash::frmSplash(QWidget* parent)
 
     CenterForm(this);
     lblTitle->setText(ProgramTitle);
+    theSplash = this;
+}
+
+void HideSplashWindow() {
+    if (theSplash)
+        theSplash->hide();
 }

@@ -14,3 +14,7 @@ public:
     QLabel* Picture1;
     QLabel* lblTitle;
 };
+
+// Hides the splash window, if one is up, so that it cannot cover a message box: it stays above
+// the program's other windows.
+void HideSplashWindow();

@@ -1,5 +1,6 @@
 #include "reader/frmMain.h"
 
+#include "about/frmSplash.h"
 #include "app/ConstantTables.h"
 #include "app/Globals.h"
 #include "app/StartProgram.h"
@@ -114,6 +115,8 @@ void frmMain::buildControls() {
     cmdLocate = named(new QPushButton("LOCATE", client), "cmdLocate");
     cmdLocate->setFocusPolicy(Qt::NoFocus);
     cmdLocate->hide();
+    // A thumb released where it started commits no change; the indicator goes all the same.
+    connect(hsbMain, &QScrollBar::sliderReleased, cmdLocate, &QWidget::hide);
 
     // Design positions inside the bottom frames; the frames' tops follow the window height.
     // The frames' captions stand above their borders here, so the first row of controls sits
@@ -249,6 +252,7 @@ void frmMain::setTabOrder() {
 bool frmMain::LoadDataBase() {
     m_databaseName = locateDatabase();
     if (m_databaseName.isEmpty() || !FileExists(m_databaseName)) {
+        HideSplashWindow();
         ui().message(missingDatabaseMessage(), MsgIcon::Critical);
         return false;
     }
@@ -256,6 +260,7 @@ bool frmMain::LoadDataBase() {
         m_database = std::make_unique<BookDatabase>(m_databaseName);
     } catch (const BookError& e) {
         // A file of that name that is not a book: say so rather than fail later.
+        HideSplashWindow();
         ui().message(e.description(), MsgIcon::Critical);
         return false;
     }
