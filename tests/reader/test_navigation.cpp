@@ -45,6 +45,7 @@ private slots:
     void goToPage();
     void scrollBarRefusesInQueryMode();
     void draggingShowsTheIndicator();
+    void thumbReleasedWhereItStartedHidesTheIndicator();
     void arrowsShiftThePageBySections();
 };
 
@@ -194,6 +195,23 @@ void NavigationTest::draggingShowsTheIndicator() {
     QVERIFY(main->cmdLocate->isHidden());
     QCOMPARE(bar->value(), 269);
     QCOMPARE(currentId(*main), qint64(7));
+}
+
+void NavigationTest::thumbReleasedWhereItStartedHidesTheIndicator() {
+    auto main = startProgramOn(pagedBook());
+    QVERIFY(main);
+    main->datMain->nextButton()->click();
+    const QString page = main->txtMain->text();
+    QScrollBar* bar = main->hsbMain;
+    bar->setSliderDown(true);
+    bar->setSliderPosition(100);
+    QVERIFY(main->cmdLocate->isVisible());
+    bar->setSliderPosition(bar->value());
+    bar->setSliderDown(false);
+    QVERIFY(main->cmdLocate->isHidden());
+    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(currentId(*main), qint64(2));
+    QVERIFY(scriptedUi->messages.isEmpty());
 }
 
 void NavigationTest::arrowsShiftThePageBySections() {
