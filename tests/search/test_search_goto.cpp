@@ -26,6 +26,23 @@ QList<SectionRow> gotoBook() {
     return rows;
 }
 
+// The controls that Tab visits from the one with the focus, by name (a combo's own line edit
+// counts as the combo).
+QStringList tabChain(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* named = focus;
+        while (named && named->objectName().isEmpty())
+            named = named->parentWidget();
+        names << (named ? named->objectName() : QString());
+        if (!focus)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+}
+
 const QString rangeMessage = "Please enter or choose a number between 3 and 269";
 } // namespace
 
@@ -76,6 +93,8 @@ void GotoTest::dialogOffersPages3To269() {
     QCOMPARE(dialog->cmbPage->itemText(266), QString("269"));
     QCOMPARE(dialog->cmbPage->currentText(), QString("3"));
     QVERIFY(dialog->cmdGoto[0]->isDefault());
+    QTRY_VERIFY(QApplication::activeWindow() == dialog);
+    QCOMPARE(tabChain(4), (QStringList{"cmdGoto(0)", "cmdGoto(1)", "cmbPage", "cmdGoto(0)"}));
     QTest::keyClick(dialog->cmbPage, Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
     QCOMPARE(currentId(), 5001);

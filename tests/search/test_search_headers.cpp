@@ -15,6 +15,23 @@ namespace {
 const QString longBody = "Second section, marked, with a body that runs well past the seventy "
                          "characters that a header line shows.";
 
+// The controls that Tab visits from the one with the focus, by name (a combo's own line edit
+// counts as the combo).
+QStringList tabChain(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* named = focus;
+        while (named && named->objectName().isEmpty())
+            named = named->parentWidget();
+        names << (named ? named->objectName() : QString());
+        if (!focus)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+}
+
 QList<SectionRow> headerBook() {
     return {
         {3001, "   First section with leading blanks  ", 1, "Romans"},
@@ -39,6 +56,7 @@ private slots:
     void goesToTheChosenSection_data();
     void goesToTheChosenSection();
     void nothingSelectedDoesNothing();
+    void tabOrderAndEsc();
     void listStopsAt500();
     void queryListsItsSectionsFromTheFirst();
     void unreadableSectionEndsTheListAndTheQuery();
@@ -139,6 +157,15 @@ void HeadersTest::nothingSelectedDoesNothing() {
     QTest::keyClick(headers->lstAll, Qt::Key_Return);
     QCOMPARE(currentId(), 3001);
     QVERIFY(headers && headers->isVisible());
+}
+
+void HeadersTest::tabOrderAndEsc() {
+    QPointer<frmHeaders> headers = openHeaders();
+    QTRY_VERIFY(QApplication::activeWindow() == headers);
+    QCOMPARE(tabChain(4), (QStringList{"lstAll", "cmdAll", "cmdOk", "lstAll"}));
+    QTest::keyClick(headers->lstAll, Qt::Key_Escape); // the cancel button
+    QTRY_VERIFY(!headers);
+    QCOMPARE(currentId(), 3001);
 }
 
 void HeadersTest::listStopsAt500() {

@@ -39,6 +39,22 @@ const QString nothingFound =
     "There were no paragraphs with the text you chose. Try other text, or less text.";
 const QString refusedInQuery =
     "You can't use this tool in a query. Press the UnQuery button if need be.";
+// The controls that Tab visits from the one with the focus, by name (a combo's own line edit
+// counts as the combo).
+QStringList tabChain(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* named = focus;
+        while (named && named->objectName().isEmpty())
+            named = named->parentWidget();
+        names << (named ? named->objectName() : QString());
+        if (!focus)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+}
 } // namespace
 
 class QueryTest : public QObject {
@@ -57,6 +73,7 @@ private slots:
     void clearFormCancelAndReopen();
     void losingActivationReloadsTheDialog();
     void focusEnteringATermSelectsIt();
+    void tabOrder();
     void unQueryWithoutAQueryGoesToTheFirstSection();
     void engineErrorWhileApplying();
 
@@ -288,6 +305,23 @@ void QueryTest::focusEnteringATermSelectsIt() {
     dialog->txtQuery[3]->setText("several words");
     dialog->txtQuery[3]->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(dialog->txtQuery[3]->selectedText(), QString("several words"));
+}
+
+void QueryTest::tabOrder() {
+    frmQuery* dialog = openQuery();
+    QTRY_VERIFY(QApplication::activeWindow() == dialog);
+    QStringList expected;
+    for (int k = 0; k < 7; ++k) {
+        expected << QStringLiteral("txtQuery(%1)").arg(k);
+        if (k < 6)
+            expected << QStringLiteral("cboAndOr(%1)").arg(k);
+    }
+    expected << "cmdQuery(0)"
+             << "cmdQuery(1)"
+             << "cmdQuery(2)"
+             << "chkHeader"
+             << "txtQuery(0)";
+    QCOMPARE(tabChain(int(expected.size())), expected);
 }
 
 void QueryTest::unQueryWithoutAQueryGoesToTheFirstSection() {
