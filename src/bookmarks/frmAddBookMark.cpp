@@ -1,4 +1,5 @@
 #include "bookmarks/frmAddBookMark.h"
+#include "bookmarks/frmBookMark.h"
 
 #include "app/CenterForm.h"
 #include "book/BookError.h"
@@ -113,4 +114,8 @@ void frmAddBookMark::cmdAddBookMark_Click(int index) {
     main->CreateMenu();
     // Stored now, not only at exit, so that a run that ends abnormally keeps the bookmark.
     SaveBookmarks();
+    // An open edit dialog rewrites the whole table on "&Ok": it must know the new bookmark,
+    // or its "&Ok" would drop it.
+    if (frmBookMark* edit = main->findChild<frmBookMark*>())
+        edit->FillRow(slot);
 }

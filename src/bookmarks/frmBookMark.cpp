@@ -135,10 +135,7 @@ int frmBookMark::SetupScreen() {
     for (int r = 0; r < Rows; ++r) {
         const bool used = bookmarkIdValue(BookMarkID[r]) > 0;
         if (used) {
-            txtBookmark[r]->setText(BookMarkText[r]);
-            lblSection[r]->setText(BookMarkSection[r]);
-            Label1[r]->setText(BookMarkPage[r]);
-            txtID[r]->setText(BookMarkID[r]);
+            FillRow(r);
             ++filled;
         }
         txtBookmark[r]->setVisible(used);
@@ -150,6 +147,22 @@ int frmBookMark::SetupScreen() {
         ui().message(" There are no Bookmarks to edit/remove. Please add at least one.",
                      MsgIcon::Information);
     return filled;
+}
+
+void frmBookMark::FillRow(int r) {
+    if (r < 0 || r >= Rows)
+        return;
+    txtBookmark[r]->setText(BookMarkText[r]);
+    txtBookmark[r]->setCursorPosition(0); // a long description shows its beginning
+    lblSection[r]->setText(BookMarkSection[r]);
+    Label1[r]->setText(BookMarkPage[r]);
+    txtID[r]->setText(BookMarkID[r]);
+    for (QWidget* control :
+         {static_cast<QWidget*>(txtBookmark[r]), static_cast<QWidget*>(lblSection[r]),
+          static_cast<QWidget*>(Label1[r]), static_cast<QWidget*>(cmdClear[r])})
+        control->show();
+    // A longer section label may need a wider dialog.
+    fixDialogSizeTwips(this, layout(), 7740, 5130);
 }
 
 void frmBookMark::cmdClear_Click(int row) {

@@ -25,6 +25,8 @@ public:
 
     // Fills the rows from the bookmark table; returns the number of rows filled.
     int SetupScreen();
+    // Fills and shows row r from slot r (a bookmark added while the dialog is open).
+    void FillRow(int r);
     void cmdClear_Click(int row);
     void cmdBookmark_Click(int index);
 };

@@ -28,7 +28,10 @@ void frmMain::CreateMenu() {
     for (int i = FirstBookmarkItem; i <= FirstBookmarkItem + n && i <= LastBookmarkItem; ++i) {
         const int slot = i - FirstBookmarkItem;
         if (!BookMarkText[slot].isEmpty()) {
-            mnuBookMark[i]->setText(bookmarkMenuCaption(slot));
+            // An ampersand the reader typed is shown, not taken for an access key.
+            QString caption = bookmarkMenuCaption(slot);
+            caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+            mnuBookMark[i]->setText(caption);
             mnuBookMark[i]->setVisible(true);
         }
     }

@@ -96,6 +96,7 @@ private slots:
     void editDialogClosesUpTheRowsOrLeavesThem_data();
     void editDialogClosesUpTheRowsOrLeavesThem();
     void editDialogWithNoBookmarksSaysSo();
+    void bookmarkAddedWhileTheEditDialogIsOpenIsKept();
     void menuItemJumpsByNumericId_data();
     void menuItemJumpsByNumericId();
 };
@@ -132,6 +133,12 @@ void BookmarksTest::addFillsTheFirstSlotFromTheCurrentSection_data() {
                                    << "x"
                                    << "Titus"
                                    << "Titus x";
+    // An ampersand is shown in the menu, not taken for an access key.
+    QTest::newRow("ampersand") << QVariant("Titus") << "Law & Grace"
+                               << "Add BookMark to Section: Titus, page 2"
+                               << "Law & Grace"
+                               << "Titus"
+                               << "Titus Law && Grace";
     // No roman: the stored single space and the separating space.
     QTest::newRow("null roman") << QVariant() << "Grace"
                                 << "Add BookMark to Section: , page 2"
@@ -266,6 +273,7 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     QCOMPARE(edit->lblSection[1]->text(), QString("Titus"));
     QCOMPARE(edit->Label1[1]->text(), QString("4"));
     QCOMPARE(edit->txtBookmark[1]->text(), QString("middle"));
+    QCOMPARE(edit->txtBookmark[1]->cursorPosition(), 0); // a long text shows its beginning
 
     QTest::mouseClick(edit->cmdClear[1], Qt::LeftButton);
     QVERIFY(!edit->txtBookmark[1]->isVisible());
@@ -315,6 +323,30 @@ void BookmarksTest::editDialogWithNoBookmarksSaysSo() {
     for (int r = 0; r < frmBookMark::Rows; ++r)
         QVERIFY(!edit->txtBookmark[r]->isVisible());
     edit->close();
+}
+
+void BookmarksTest::bookmarkAddedWhileTheEditDialogIsOpenIsKept() {
+    // Mended fault: the edit dialog's "&Ok" rewrites every slot from its rows, so a bookmark
+    // added after it opened was dropped.
+    storeBookmarks({{"first", "Romans", "1", "1000"}, {"second", "Romans", "2", "1010"}});
+    auto main = startProgramOn(simpleSections(8));
+    QVERIFY(main);
+    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QVERIFY(edit);
+    QTest::mouseClick(edit->cmdClear[0], Qt::LeftButton);
+
+    moveTo(main.get(), 1050);
+    addBookmark(main.get(), "added later");
+    QVERIFY(edit->txtBookmark[2]->isVisible());
+    QCOMPARE(edit->txtBookmark[2]->text(), QString("added later"));
+    QCOMPARE(edit->Label1[2]->text(), QString("6"));
+
+    QTest::mouseClick(edit->cmdBookmark[1], Qt::LeftButton);
+    QTRY_VERIFY(!edit);
+    QCOMPARE(visibleBookmarkItems(main.get()),
+             (QStringList{"Romans second", "Romans added later"}));
+    QCOMPARE(BookMarkID[1], QString("1050"));
+    QCOMPARE(SettingsStore::read("BookMarkID1"), QString("1050"));
 }
 
 void BookmarksTest::menuItemJumpsByNumericId_data() {
