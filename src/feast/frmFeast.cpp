@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 QPointer<frmFeast> theWizard;
@@ -39,7 +40,7 @@ constexpr double ClientWidth = 4365, ClientHeight = 2310;
 constexpr double FrameWidth = 3270, FrameHeight = 2115, FrameTop = 105;
 constexpr double FrameShownLeft = 1000, FrameParkedLeft = -20000;
 constexpr double ButtonWidth = 1065, ButtonHeight = 435, ButtonRowTop = 1575;
-constexpr double LeftColumnLeft = 840, RightColumnLeft = 1995;
+constexpr double LeftColumnLeft = 840, RightColumnLeft = 1995, LabelLeft = 105;
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -194,6 +195,30 @@ void frmFeast::fitToFonts() {
                 below->move(below->x(), below->y() + lacking);
         extra = qMax(extra, lacking);
     }
+    // The Feast list shows its longest item whole: it grows to the left, as far as the labels'
+    // edge, so its right edge stays in line with the buttons'.
+    int wider = 0;
+    {
+        int longest = 0;
+        for (int row = 1; row <= FeastCount; ++row)
+            longest =
+                qMax(longest, cmbFeastname->fontMetrics().horizontalAdvance(feastListItem(row)));
+        QStyleOptionComboBox option;
+        option.initFrom(cmbFeastname);
+        const int lacking =
+            cmbFeastname->style()
+                ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                   QSize(longest, cmbFeastname->height()), cmbFeastname)
+                .width() -
+            cmbFeastname->width();
+        if (lacking > 0) {
+            QRect place = cmbFeastname->geometry();
+            place.setLeft(qMax(Twips::toPixelsX(LabelLeft), place.left() - lacking));
+            place.setRight(place.right() + lacking - (cmbFeastname->x() - place.left()));
+            cmbFeastname->setGeometry(place);
+            wider = qMax(0, place.right() - famFeast[1]->contentsRect().right());
+        }
+    }
     // The buttons share one width, as designed. A caption that does not fit widens them all:
     // the left column towards the frame's left edge, the right column to the right, so the gap
     // between them stays; the frames (and the window) widen when that passes their right edge.
@@ -207,7 +232,6 @@ void frmFeast::fitToFonts() {
                  button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) +
                      2 * margin);
     }
-    int wider = 0;
     if (buttonWidth > designWidth) {
         const int grow = buttonWidth - designWidth;
         const int leftward =

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -189,6 +190,19 @@ void FeastWizardTest::opensOnStepOneWithItsSetUp() {
         QVERIFY2(label->heightForWidth(label->width()) <= label->height() ||
                      (!label->wordWrap() && label->sizeHint().width() <= label->width()),
                  qPrintable(label->objectName()));
+    // Every Feast fits the list's text field (its text is drawn a pixel inside the field).
+    QStyleOptionComboBox option;
+    option.initFrom(wizard->cmbFeastname);
+    const int field = wizard->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option,
+                                           QStyle::SC_ComboBoxEditField, wizard->cmbFeastname)
+                          .width();
+    for (int i = 0; i < wizard->cmbFeastname->count(); ++i) {
+        const QString item = wizard->cmbFeastname->itemText(i);
+        QVERIFY2(wizard->cmbFeastname->fontMetrics().horizontalAdvance(item) <= field - 2,
+                 qPrintable(item));
+    }
+    QVERIFY(wizard->famFeast[1]->rect().contains(wizard->cmbFeastname->geometry()));
     // Every button shows its caption with the style's margins, inside its frame, and no two
     // buttons of a frame overlap.
     for (QGroupBox* frame : wizard->famFeast) {
