@@ -46,9 +46,9 @@ frmGoto::frmGoto(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
     for (int i = 0; i < 2; ++i) {
         cmdGoto[i] = new QPushButton(captions[i], this);
         cmdGoto[i]->setObjectName(QStringLiteral("cmdGoto(%1)").arg(i));
-        cmdGoto[i]->setAutoDefault(false);
         connect(cmdGoto[i], &QPushButton::clicked, this, [this, i] { cmdGoto_Click(i); });
     }
+    // Enter presses the focused button, elsewhere this one.
     cmdGoto[0]->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -56,8 +56,7 @@ frmHeaders::frmHeaders(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
     cmdOk->setObjectName("cmdOk");
     cmdAll = new QPushButton("&Close", this);
     cmdAll->setObjectName("cmdAll");
-    cmdOk->setAutoDefault(false);
-    cmdAll->setAutoDefault(false);
+    // Enter presses the focused button, elsewhere this one.
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &frmHeaders::GoToSelected);
     connect(cmdAll, &QPushButton::clicked, this, &QWidget::close);

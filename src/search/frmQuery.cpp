@@ -65,10 +65,10 @@ frmQuery::frmQuery(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
     for (int i = 0; i < 3; ++i) {
         cmdQuery[i] = new QPushButton(captions[i], famQuery);
         cmdQuery[i]->setObjectName(indexed("cmdQuery", i));
-        cmdQuery[i]->setAutoDefault(false);
         connect(cmdQuery[i], &QPushButton::clicked, this, [this, i] { cmdQuery_Click(i); });
         buttons->addWidget(cmdQuery[i]);
     }
+    // Enter presses the focused button, elsewhere this one.
     cmdQuery[0]->setDefault(true);
     buttons->addStretch();
     grid->addLayout(buttons, 0, 2, 7, 1);

@@ -95,6 +95,13 @@ void GotoTest::dialogOffersPages3To269() {
     QVERIFY(dialog->cmdGoto[0]->isDefault());
     QTRY_VERIFY(QApplication::activeWindow() == dialog);
     QCOMPARE(tabChain(4), (QStringList{"cmdGoto(0)", "cmdGoto(1)", "cmbPage", "cmdGoto(0)"}));
+    // Enter on a focused button presses that button, not the default one.
+    dialog->cmbPage->setCurrentText("50");
+    dialog->cmdGoto[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->cmdGoto[1], Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(currentId(), 5001);
+    dialog = openGoto();
     QTest::keyClick(dialog->cmbPage, Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
     QCOMPARE(currentId(), 5001);

@@ -56,7 +56,7 @@ private slots:
     void goesToTheChosenSection_data();
     void goesToTheChosenSection();
     void nothingSelectedDoesNothing();
-    void tabOrderAndEsc();
+    void tabOrderAndKeys();
     void listStopsAt500();
     void queryListsItsSectionsFromTheFirst();
     void unreadableSectionEndsTheListAndTheQuery();
@@ -159,11 +159,20 @@ void HeadersTest::nothingSelectedDoesNothing() {
     QVERIFY(headers && headers->isVisible());
 }
 
-void HeadersTest::tabOrderAndEsc() {
+void HeadersTest::tabOrderAndKeys() {
     QPointer<frmHeaders> headers = openHeaders();
     QTRY_VERIFY(QApplication::activeWindow() == headers);
     QCOMPARE(tabChain(4), (QStringList{"lstAll", "cmdAll", "cmdOk", "lstAll"}));
     QTest::keyClick(headers->lstAll, Qt::Key_Escape); // the cancel button
+    QTRY_VERIFY(!headers);
+    QCOMPARE(currentId(), 3001);
+
+    // Enter on the focused "Close" closes; it does not go to the selected line.
+    headers = openHeaders();
+    QTRY_VERIFY(QApplication::activeWindow() == headers);
+    headers->lstAll->setCurrentRow(3);
+    headers->cmdAll->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(headers->cmdAll, Qt::Key_Return);
     QTRY_VERIFY(!headers);
     QCOMPARE(currentId(), 3001);
 }

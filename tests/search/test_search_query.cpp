@@ -73,7 +73,7 @@ private slots:
     void clearFormCancelAndReopen();
     void losingActivationReloadsTheDialog();
     void focusEnteringATermSelectsIt();
-    void tabOrder();
+    void tabOrderAndKeys();
     void unQueryWithoutAQueryGoesToTheFirstSection();
     void engineErrorWhileApplying();
 
@@ -307,8 +307,8 @@ void QueryTest::focusEnteringATermSelectsIt() {
     QTRY_COMPARE(dialog->txtQuery[3]->selectedText(), QString("several words"));
 }
 
-void QueryTest::tabOrder() {
-    frmQuery* dialog = openQuery();
+void QueryTest::tabOrderAndKeys() {
+    QPointer<frmQuery> dialog = openQuery();
     QTRY_VERIFY(QApplication::activeWindow() == dialog);
     QStringList expected;
     for (int k = 0; k < 7; ++k) {
@@ -322,6 +322,19 @@ void QueryTest::tabOrder() {
              << "chkHeader"
              << "txtQuery(0)";
     QCOMPARE(tabChain(int(expected.size())), expected);
+
+    // Enter on the focused "Clear Form" clears; it does not apply the query.
+    fill(dialog, {"apple"});
+    dialog->cmdQuery[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->cmdQuery[1], Qt::Key_Return);
+    QCOMPARE(dialog->txtQuery[0]->text(), QString());
+    QVERIFY(!QueryActive);
+    QCOMPARE(scriptedUi->messages.size(), 0);
+    // Back in a term box, Enter is the default button's again.
+    fill(dialog, {"apple"});
+    dialog->txtQuery[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->txtQuery[0], Qt::Key_Return);
+    QVERIFY(QueryActive);
 }
 
 void QueryTest::unQueryWithoutAQueryGoesToTheFirstSection() {
