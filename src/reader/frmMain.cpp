@@ -96,6 +96,8 @@ void frmMain::buildControls() {
     hsbMain->setMinimum(1);
     hsbMain->setSingleStep(1);
     hsbMain->setTracking(false);
+    // A tab stop, so the page can be chosen with the keys too.
+    hsbMain->setFocusPolicy(Qt::StrongFocus);
     connect(hsbMain, &QScrollBar::valueChanged, this, [this] { hsbMain_Change(); });
     connect(hsbMain, &QScrollBar::sliderMoved, this, [this] { hsbMain_Scroll(); });
 
@@ -144,6 +146,7 @@ void frmMain::buildControls() {
         box->installEventFilter(this);
     txtNote->viewport()->installEventFilter(this);
     cmdBar->installEventFilter(this);
+    hsbMain->installEventFilter(this);
     cmdBar->setMouseTracking(true);
 }
 
@@ -247,6 +250,8 @@ void frmMain::setTabOrder() {
                                    cmbGoto,    cmdGoTo,    txtMain,    txtNote,    cmdBar};
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
+    // The find box has the first tab position: it holds the focus when the window opens.
+    txtFind->setFocus();
 }
 
 bool frmMain::LoadDataBase() {
@@ -319,6 +324,15 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == hsbMain && event->type() == QEvent::KeyPress) {
+        // Left goes back a page and Right forward; Qt's scroll bar has them the other way.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            hsbMain->triggerAction(key == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                       : QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride &&
         (watched == txtFind || watched == txtMain || watched == txtNote)) {
         // The window's accelerators win over the text boxes' own editing keys.

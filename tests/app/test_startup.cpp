@@ -97,6 +97,11 @@ void StartupTest::firstPage() {
     QCOMPARE(main->hsbMain->singleStep(), 1);
     QCOMPARE(main->hsbMain->pageStep(), 3);
     QVERIFY(main->cmdLocate->isHidden());
+
+    // The find box has the first tab position, so it holds the focus.
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QCOMPARE(QApplication::focusWidget(), main->txtFind);
 }
 
 void StartupTest::closing_data() {

@@ -7,6 +7,7 @@
 #include "reader/frmMain.h"
 #include "settings/ProgramSettings.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +44,7 @@ private slots:
     void emptyBookShowsAnEmptyPage();
     void goToPage_data();
     void goToPage();
+    void keysOnTheScrollBarGoToAPage();
     void scrollBarRefusesInQueryMode();
     void draggingShowsTheIndicator();
     void thumbReleasedWhereItStartedHidesTheIndicator();
@@ -150,6 +152,31 @@ void NavigationTest::goToPage() {
     QVERIFY(scriptedUi->messages.isEmpty());
     QVERIFY(!PageSearching);
     QVERIFY(main->cmdLocate->isHidden());
+}
+
+void NavigationTest::keysOnTheScrollBarGoToAPage() {
+    auto main = startProgramOn(pagedBook());
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    main->txtFind->setFocus();
+    // The scroll bar is a tab stop after the find controls.
+    for (int i = 0; i < 10 && QApplication::focusWidget() != main->hsbMain; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), main->hsbMain);
+    QTest::keyClick(main->hsbMain, Qt::Key_PageDown); // page 4 has no section; 5 has
+    QCOMPARE(main->hsbMain->value(), 4);
+    QCOMPARE(currentId(*main), qint64(4));
+    QTest::keyClick(main->hsbMain, Qt::Key_Left);
+    QCOMPARE(main->hsbMain->value(), 3);
+    QCOMPARE(currentId(*main), qint64(4));
+    QTest::keyClick(main->hsbMain, Qt::Key_Left);
+    QCOMPARE(currentId(*main), qint64(3));
+    QTest::keyClick(main->hsbMain, Qt::Key_Right);
+    QCOMPARE(main->hsbMain->value(), 3);
+    QTest::keyClick(main->hsbMain, Qt::Key_Home);
+    QCOMPARE(currentId(*main), qint64(1));
+    QVERIFY(scriptedUi->messages.isEmpty());
 }
 
 void NavigationTest::scrollBarRefusesInQueryMode() {
