@@ -1,0 +1,121 @@
+// The splash window while the program starts, and the About box from Help > "&About...".
+#include "TestEnv.h"
+
+#include "about/frmAbout.h"
+#include "about/frmSplash.h"
+#include "reader/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+// Centred on the screen: left = (screen width - width) / 2, top likewise; up to the frame that
+// the window system adds once the window is placed.
+bool centredOnScreen(const QWidget* window) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const int slackX = frame.width() - inner.width() + 1;
+    const int slackY = frame.height() - inner.height() + 1;
+    return qAbs(frame.left() - (screen.width() - frame.width()) / 2) <= slackX &&
+           qAbs(frame.top() - (screen.height() - frame.height()) / 2) <= slackY;
+}
+
+// The label's whole text fits in it.
+bool textFits(const QLabel* label) {
+    const QRect needed = label->fontMetrics().boundingRect(
+        label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return label->contentsRect().contains(needed);
+}
+
+frmAbout* openAbout(frmMain& main) {
+    main.mnuHelp[0]->trigger();
+    return main.findChild<frmAbout*>();
+}
+} // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void splashShowsTheTitleInTheMiddleOfTheScreen();
+    void splashIsGoneOnceTheMainWindowHasLoaded();
+    void aboutBoxShowsTheTitle();
+    void aboutBoxCloses_data();
+    void aboutBoxCloses();
+};
+
+void AboutTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+void AboutTest::splashShowsTheTitleInTheMiddleOfTheScreen() {
+    frmSplash splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QVERIFY(centredOnScreen(&splash));
+    QCOMPARE(splash.lblTitle->text(), QString("Orrindel"));
+    QVERIFY(textFits(splash.lblTitle));
+    // The picture box lies inside the window with its margin, the title inside the picture box.
+    QVERIFY(splash.rect().contains(splash.Picture1->geometry()));
+    QVERIFY(splash.Picture1->rect().contains(splash.lblTitle->geometry()));
+    QVERIFY(splash.childAt(splash.Picture1->geometry().center()) != splash.Command1);
+}
+
+void AboutTest::splashIsGoneOnceTheMainWindowHasLoaded() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmSplash*>(window));
+}
+
+void AboutTest::aboutBoxShowsTheTitle() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    frmAbout* about = openAbout(*main);
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->windowTitle(), QString("About..."));
+    QCOMPARE(about->lblTitle->text(), QString("Orrindel: Study Tool"));
+    QVERIFY(textFits(about->lblTitle));
+    QVERIFY(about->rect().contains(about->cmdClose->geometry()));
+    QVERIFY(centredOnScreen(about));
+    QVERIFY(!about->isModal());
+    // A second choice of the menu item brings back the same box.
+    QCOMPARE(openAbout(*main), about);
+    QCOMPARE(main->findChildren<frmAbout*>().size(), 1);
+}
+
+void AboutTest::aboutBoxCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close") << "close";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("a click on the main window") << "main";
+}
+
+void AboutTest::aboutBoxCloses() {
+    QFETCH(QString, how);
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QPointer<frmAbout> about = openAbout(*main);
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    if (how == "close")
+        QTest::mouseClick(about->cmdClose, Qt::LeftButton);
+    else if (how == "esc")
+        QTest::keyClick(about, Qt::Key_Escape);
+    else
+        main->activateWindow();
+    QTRY_VERIFY(!about);
+    QVERIFY(main->isVisible());
+    QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+ORRINDEL_TEST_MAIN(AboutTest)
+#include "test_about.moc"
