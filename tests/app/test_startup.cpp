@@ -7,6 +7,7 @@
 #include "app/StartProgram.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
+#include "search/frmQuery.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -106,18 +107,27 @@ void StartupTest::firstPage() {
 
 void StartupTest::closing_data() {
     QTest::addColumn<bool>("byMenu");
-    QTest::newRow("File > Exit") << true;
-    QTest::newRow("the close box") << false;
+    QTest::addColumn<bool>("queryOpen");
+    QTest::newRow("File > Exit") << true << false;
+    QTest::newRow("the close box") << false << false;
+    QTest::newRow("File > Exit with the query dialog open") << true << true;
 }
 
 void StartupTest::closing() {
     QFETCH(bool, byMenu);
+    QFETCH(bool, queryOpen);
     auto main = startProgramOn(simpleSections(5));
     QVERIFY(main);
     int ended = 0;
     setEndProgramHandler([&ended] { ++ended; });
     main->mnuPara_Click(5);
     QVERIFY(SettingsStore::read("ParagraphsPerPage").isEmpty());
+    QueryTexts[0].clear();
+    if (queryOpen) {
+        main->cmdQuery_Click(0);
+        QVERIFY(frmQuery::instance());
+        frmQuery::instance()->txtQuery[0]->setText("grace");
+    }
     if (byMenu)
         main->mnuFile[4]->trigger();
     else
@@ -126,6 +136,9 @@ void StartupTest::closing() {
     QVERIFY(!main->isVisible());
     QCOMPARE(SettingsStore::read("ParagraphsPerPage"), QString("5"));
     QCOMPARE(SettingsStore::read("NoteHeight"), QString("700"));
+    // The program ended without the dialog's own unload, which keeps the terms it holds.
+    QVERIFY(QueryTexts[0].isEmpty());
+    QVERIFY(scriptedUi->messages.isEmpty());
 }
 
 ORRINDEL_TEST_MAIN(StartupTest)
