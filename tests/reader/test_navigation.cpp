@@ -42,6 +42,7 @@ private slots:
     void failedFindIsReportedOnce();
     void emptyQueryReturnsToTheWholeBook();
     void emptyBookShowsAnEmptyPage();
+    void noRedrawWhileAPageIsComposed();
     void goToPage_data();
     void goToPage();
     void keysOnTheScrollBarGoToAPage();
@@ -119,6 +120,25 @@ void NavigationTest::emptyBookShowsAnEmptyPage() {
     main->mnuPara_Click(4);
     QVERIFY(scriptedUi->messages.isEmpty());
     QVERIFY(!WritingPage);
+}
+
+// Code that walks the record set for its own purpose sets WritingPage: its moves draw nothing.
+void NavigationTest::noRedrawWhileAPageIsComposed() {
+    auto main = startProgramOn(pagedBook());
+    QVERIFY(main);
+    const QString page = main->txtMain->text();
+    const QString caption = main->windowTitle();
+    WritingPage = true;
+    main->book().moveNext();
+    main->book().findFirst("page = 20");
+    QVERIFY(PageFound);
+    main->WriteTextToScreen();
+    WritingPage = false;
+    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(main->windowTitle(), caption);
+    QCOMPARE(currentId(*main), qint64(5));
+    main->WriteTextToScreen();
+    QVERIFY(main->txtMain->text().startsWith("Section 5."));
 }
 
 void NavigationTest::goToPage_data() {
