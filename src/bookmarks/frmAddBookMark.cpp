@@ -7,6 +7,7 @@
 #include "bookmarks/DialogSize.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
+#include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
 #include "settings/ProgramSettings.h"
 
@@ -37,6 +38,8 @@ frmAddBookMark::frmAddBookMark(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle("Add Bookmark");
+    // One of the program's windows: activating it closes the Options dialog, for example.
+    markProgramWindow(this);
 
     famAddBookMark = new QGroupBox("Describe your bookmark", this);
     famAddBookMark->setObjectName("famAddBookMark");

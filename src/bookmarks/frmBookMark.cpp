@@ -5,6 +5,7 @@
 #include "bookmarks/DialogSize.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
+#include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
 #include "settings/ProgramSettings.h"
 
@@ -35,6 +36,8 @@ frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle("Bookmarks");
+    // One of the program's windows: activating it closes the Options dialog, for example.
+    markProgramWindow(this);
 
     famBookMark = new QGroupBox("Edit/Remove your bookmark", this);
     famBookMark->setObjectName("famBookMark");

@@ -6,6 +6,7 @@
 #include "settings/frmOptions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +52,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings_data() {
     QTest::newRow("cancel") << "cancel";
     QTest::newRow("escape") << "escape";
     QTest::newRow("main window activated") << "activate";
+    QTest::newRow("bookmark dialog activated") << "bookmarks";
 }
 
 void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
@@ -59,12 +61,18 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     QVERIFY(main);
     const QVariantList before = displayFields(ProgramSettings);
     const QFont pageFont = main->txtMain->font();
+    // The main window's own activation settles first: it must not be what closes the dialog.
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QCoreApplication::processEvents();
 
     QPointer<frmOptions> options = openOptions(main.get());
     QVERIFY(options);
     main->ShowOptions();
     QCOMPARE(main->findChildren<frmOptions*>().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(options));
+    QCoreApplication::processEvents();
+    QVERIFY(options && options->isVisible());
 
     scriptedUi->fontAnswers.enqueue(FontChoice{"Courier New", 20, true, true});
     QTest::mouseClick(options->cmdChangeFont, Qt::LeftButton);
@@ -83,6 +91,11 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
         QTest::mouseClick(options->cmdOptions[1], Qt::LeftButton);
     } else if (how == "escape") {
         QTest::keyClick(options, Qt::Key_Escape);
+    } else if (how == "bookmarks") {
+        main->mnuBookMark[0]->trigger();
+        auto* add = main->findChild<QDialog*>("frmAddBookMark");
+        QVERIFY(add);
+        QVERIFY(QTest::qWaitForWindowActive(add));
     } else {
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
