@@ -209,6 +209,9 @@ void NotesTest::editedNoteIsStoredAtExit() {
     main = startProgramOn(simpleSections(4));
     QVERIFY(main);
     main->book().moveNext();
+    // Dialogs left open do not stand in the way.
+    main->ShowNoteSearch();
+    main->ShowOptions();
     typeNote(main.get(), "Written when the program ends");
     main->close();
     QCOMPARE(storedNote(1010), QVariant("Written when the program ends"));
