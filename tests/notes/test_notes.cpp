@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "app/Globals.h"
+#include "feast/frmFeast.h"
 #include "notes/frmNoteSearch.h"
 #include "platform/Sqlite.h"
 #include "platform/Twips.h"
@@ -124,6 +125,7 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft_data() {
     QTest::newRow("UnQuery") << "unquery";
     QTest::newRow("query that finds nothing") << "emptyQuery";
     QTest::newRow("redraws, then next arrow") << "redraw";
+    QTest::newRow("Feast wizard search, then next arrow") << "feast";
 }
 
 void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
@@ -189,6 +191,18 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
         QCOMPARE(main->txtMain->text().count("text."), 5);
         QCOMPARE(main->txtNote->text(), QString("My first note"));
         QCOMPARE(main->txtNote->selStart(), 3);
+        QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    } else if (move == "feast") {
+        // The wizard searches the same book file with a record set of its own.
+        main->ShowFeastWizard();
+        QPointer<frmFeast> wizard = frmFeast::instance();
+        QVERIFY(wizard);
+        wizard->txtConcept->setText("Section");
+        QVERIFY(wizard->FindFeastWrittings());
+        wizard->close();
+        QTRY_VERIFY(!wizard);
+        QCOMPARE(currentId(main.get()), editedId);
+        QCOMPARE(main->txtNote->text(), QString("My first note"));
         QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
     } else if (move == "unquery") {
         QTest::mouseClick(main->cmdQuery[1], Qt::LeftButton);
