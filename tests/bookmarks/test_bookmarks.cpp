@@ -67,11 +67,11 @@ QPointer<frmBookMark> openEditDialog(frmMain* main) {
     return main->findChild<frmBookMark*>("frmBookMark");
 }
 
-// Types a description into the open add dialog and presses "&Ok".
+// Types a description into the open add dialog and presses Enter ("&Ok" is the default).
 void typeAndConfirm(frmAddBookMark* dialog, const QString& description) {
     dialog->txtAddBookMark->clear();
     QTest::keyClicks(dialog->txtAddBookMark, description);
-    QTest::mouseClick(dialog->cmdAddBookMark[0], Qt::LeftButton);
+    QTest::keyClick(dialog->txtAddBookMark, Qt::Key_Return);
 }
 
 void addBookmark(frmMain* main, const QString& description) {
@@ -251,6 +251,7 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem_data() {
     QTest::addColumn<int>("button");
     QTest::newRow("ok") << 1;
     QTest::newRow("cancel") << 0;
+    QTest::newRow("escape") << -1;
 }
 
 void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
@@ -284,10 +285,13 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     edit->txtBookmark[2]->selectAll();
     QTest::keyClicks(edit->txtBookmark[2], "last edited");
 
-    QTest::mouseClick(edit->cmdBookmark[button], Qt::LeftButton);
+    if (button < 0)
+        QTest::keyClick(edit->txtBookmark[2], Qt::Key_Escape);
+    else
+        QTest::mouseClick(edit->cmdBookmark[button], Qt::LeftButton);
     QTRY_VERIFY(!edit);
 
-    if (button == 0) {
+    if (button != 1) {
         QCOMPARE(visibleBookmarkItems(main.get()), before);
         QCOMPARE(BookMarkText[1], QString("middle"));
         QCOMPARE(BookMarkID[1], QString("1030"));
