@@ -51,6 +51,11 @@ void BookDatabase::checkIsBook() {
         while (info.step())
             columns.insert(info.column(nameColumn).toString().toLower());
     } catch (const SqliteError& e) {
+        // A book that another program holds locked is still a book.
+        if (e.isLocked())
+            throw BookError(QStringLiteral("The file %1 cannot be opened now: another program "
+                                           "is using it (%2).")
+                                .arg(QDir::toNativeSeparators(m_path), e.description()));
         throw notABook(m_path, e.description() + QLatin1Char('.'));
     }
     if (columns.isEmpty())

@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+bool SqliteError::isLocked() const {
+    const int primary = m_code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 SqliteDatabase::SqliteDatabase(const QString& path, Mode mode) {
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
@@ -14,9 +19,10 @@ SqliteDatabase::SqliteDatabase(const QString& path, Mode mode) {
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
                                      : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw SqliteError(message);
+        throw SqliteError(message, code);
     }
     sqlite3_extended_result_codes(m_db, 1);
 }
@@ -28,7 +34,7 @@ void SqliteDatabase::exec(const QString& sql) {
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
         sqlite3_free(error);
-        throw SqliteError(message);
+        throw SqliteError(message, sqlite3_extended_errcode(m_db));
     }
 }
 
@@ -40,7 +46,7 @@ SqliteStatement::SqliteStatement(SqliteDatabase& db, const QString& sql) : m_db(
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &m_stmt, nullptr) !=
         SQLITE_OK)
-        throw SqliteError(db.lastError());
+        throw SqliteError(db.lastError(), sqlite3_extended_errcode(db.handle()));
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
@@ -70,7 +76,7 @@ void SqliteStatement::bind(int index, const QVariant& value) {
         }
     }
     if (rc != SQLITE_OK)
-        throw SqliteError(m_db.lastError());
+        throw SqliteError(m_db.lastError(), rc);
 }
 
 bool SqliteStatement::step() {
@@ -80,8 +86,9 @@ bool SqliteStatement::step() {
     if (rc == SQLITE_DONE)
         return false;
     const QString message = m_db.lastError();
+    const int code = sqlite3_extended_errcode(m_db.handle());
     sqlite3_reset(m_stmt);
-    throw SqliteError(message);
+    throw SqliteError(message, code);
 }
 
 void SqliteStatement::reset() { sqlite3_reset(m_stmt); }

@@ -9,8 +9,16 @@ struct sqlite3_stmt;
 
 class SqliteError : public std::runtime_error {
 public:
-    explicit SqliteError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit SqliteError(const QString& message, int code = 0)
+        : std::runtime_error(message.toStdString()), m_code(code) {}
     QString description() const { return QString::fromStdString(what()); }
+    // SQLite's extended result code, 0 when not known.
+    int code() const { return m_code; }
+    // Another connection holds a lock that this one must wait for.
+    bool isLocked() const;
+
+private:
+    int m_code;
 };
 
 class SqliteDatabase {

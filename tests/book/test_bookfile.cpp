@@ -5,6 +5,7 @@
 #include "book/BookError.h"
 #include "book/DatabaseLocation.h"
 #include "book/FileExists.h"
+#include "platform/Sqlite.h"
 #include "reader/frmMain.h"
 
 #include <QDir>
@@ -62,6 +63,8 @@ private slots:
     void noCandidateFound();
     void folderIsNotAFile();
     void unreadableFileCountsAsFound();
+    void bookLockedByAnotherProgram_data();
+    void bookLockedByAnotherProgram();
     void programOpensTheBookInTheCurrentDirectory();
     void textFileIsNotABook();
     void sqliteFileWithoutTheTableIsNotABook();
@@ -112,6 +115,40 @@ void BookFileTest::unreadableFileCountsAsFound() {
     QVERIFY(FileExists(first));
     QCOMPARE(locateDatabase(), first);
     QFile::setPermissions(first, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void BookFileTest::bookLockedByAnotherProgram_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("another program is writing") << "BEGIN IMMEDIATE" << true;
+    QTest::newRow("another program holds it alone") << "BEGIN EXCLUSIVE" << false;
+}
+
+// The book counts as found either way; a book that cannot be read now is not called "not a book".
+void BookFileTest::bookLockedByAnotherProgram() {
+    QFETCH(QString, lock);
+    QFETCH(bool, opens);
+    const QString first = databaseCandidates()[0];
+    writeBook(first, simpleSections(3));
+    SqliteDatabase other(first, SqliteDatabase::Mode::ReadWrite);
+    other.exec(lock);
+    QCOMPARE(locateDatabase(), first);
+    scriptedUi->clear();
+    auto main = StartProgram();
+    if (opens) {
+        QVERIFY(main);
+        QCOMPARE(main->book().recordCount(), 3);
+        QVERIFY(scriptedUi->messages.isEmpty());
+    } else {
+        QVERIFY(!main);
+        QCOMPARE(scriptedUi->messages.size(), 1);
+        const ShownMessage& message = scriptedUi->messages[0];
+        QCOMPARE(message.icon, MsgIcon::Critical);
+        QVERIFY2(message.text.contains("another program is using it"), qPrintable(message.text));
+        QVERIFY2(!message.text.contains("not an Orrindel book"), qPrintable(message.text));
+    }
+    main.reset();
+    other.exec("ROLLBACK");
 }
 
 void BookFileTest::programOpensTheBookInTheCurrentDirectory() {
