@@ -37,11 +37,11 @@ frmFeastSelect::frmFeastSelect(frmFeast* wizard)
     for (int i = 0; i < 2; ++i) {
         cmdFeastSelect[i] = new QPushButton(captions[i], this);
         cmdFeastSelect[i]->setObjectName(QStringLiteral("cmdFeastSelect(%1)").arg(i));
-        cmdFeastSelect[i]->setAutoDefault(false);
         placeTwips(cmdFeastSelect[i], i == 1 ? 5250 : 6510, 4515, 1170, 435);
         connect(cmdFeastSelect[i], &QPushButton::clicked, this,
                 [this, i] { cmdFeastSelect_Click(i); });
     }
+    // Enter presses the focused button, elsewhere this one.
     cmdFeastSelect[1]->setDefault(true);
     setTabOrder(lstFeast, cmdFeastSelect[1]);
     setTabOrder(cmdFeastSelect[1], cmdFeastSelect[0]);

@@ -122,6 +122,7 @@ private slots:
     void atMost500Rows();
     void chosenRowsInListOrder();
     void okWithoutSelectionThenCancel();
+    void enterOnTheFocusedCancelCancels();
     void saveWritesTheFile();
     void overwriteDeclinedLeavesOldFile();
     void failedSaveStaysOnStepFive();
@@ -420,6 +421,21 @@ void FeastWizardTest::chosenRowsInListOrder() {
     QCOMPARE(FeastWritings,
              QStringList({QString(), head + "  Text 2 about grace and peace.\r\n\r\nOrrindel p.3",
                           head + "Romans  Text 5 about grace and peace.\r\n\r\nOrrindel p.6"}));
+}
+
+// Enter presses the button that has the focus; only elsewhere is it the OK button.
+void FeastWizardTest::enterOnTheFocusedCancelCancels() {
+    start(bookWith(6));
+    frmFeast* wizard = openWizard();
+    searchFor(wizard, "grace", [](frmFeastSelect* select) {
+        clickRow(select->lstFeast, 0);
+        select->cmdFeastSelect[0]->setFocus();
+        QTest::keyClick(select->cmdFeastSelect[0], Qt::Key_Return);
+        if (select->isVisible())
+            select->reject();
+    });
+    QCOMPARE(FeastWritings, QStringList{QString()});
+    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
 }
 
 void FeastWizardTest::okWithoutSelectionThenCancel() {
