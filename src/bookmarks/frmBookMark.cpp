@@ -164,8 +164,9 @@ void frmBookMark::FillRow(int r) {
          {static_cast<QWidget*>(txtBookmark[r]), static_cast<QWidget*>(lblSection[r]),
           static_cast<QWidget*>(Label1[r]), static_cast<QWidget*>(cmdClear[r])})
         control->show();
-    // A longer section label may need a wider dialog.
-    fixDialogSizeTwips(this, layout(), 7740, 5130);
+    // A row added while the dialog is open may need a wider dialog (a longer section label).
+    if (isVisible())
+        fixDialogSizeTwips(this, layout(), 7740, 5130);
 }
 
 void frmBookMark::cmdClear_Click(int row) {

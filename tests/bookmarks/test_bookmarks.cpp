@@ -2,6 +2,7 @@
 
 #include "bookmarks/frmAddBookMark.h"
 #include "bookmarks/frmBookMark.h"
+#include "platform/Twips.h"
 #include "reader/frmMain.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
@@ -257,11 +258,11 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem_data() {
 void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     QFETCH(int, button);
     storeBookmarks({{"first", "Romans", "1", "1000"},
-                    {"middle", "Titus", "4", "1030"},
+                    {"middle", "1 Thessalonians", "4", "1030"},
                     {"last", " ", "7", "1060"}});
     auto main = startProgramOn(simpleSections(8));
     QVERIFY(main);
-    const QStringList before{"Romans first", "Titus middle", "  last"};
+    const QStringList before{"Romans first", "1 Thessalonians middle", "  last"};
     QCOMPARE(visibleBookmarkItems(main.get()), before);
 
     QPointer<frmBookMark> edit = openEditDialog(main.get());
@@ -270,8 +271,15 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     for (int r = 0; r < frmBookMark::Rows; ++r) {
         QCOMPARE(edit->txtBookmark[r]->isVisible(), r < 3);
         QCOMPARE(edit->cmdClear[r]->isVisible(), r < 3);
+        if (r >= 3)
+            continue;
+        // Nothing squeezed: the description keeps its design width, left of its Clear button,
+        // and the row lies inside the frame.
+        QVERIFY(edit->txtBookmark[r]->width() >= Twips::toPixelsX(4900));
+        QVERIFY(edit->txtBookmark[r]->geometry().right() < edit->cmdClear[r]->x());
+        QVERIFY(edit->famBookMark->rect().contains(edit->cmdClear[r]->geometry()));
     }
-    QCOMPARE(edit->lblSection[1]->text(), QString("Titus"));
+    QCOMPARE(edit->lblSection[1]->text(), QString("1 Thessalonians"));
     QCOMPARE(edit->Label1[1]->text(), QString("4"));
     QCOMPARE(edit->txtBookmark[1]->text(), QString("middle"));
     QCOMPARE(edit->txtBookmark[1]->cursorPosition(), 0); // a long text shows its beginning
@@ -333,7 +341,9 @@ void BookmarksTest::bookmarkAddedWhileTheEditDialogIsOpenIsKept() {
     // Mended fault: the edit dialog's "&Ok" rewrites every slot from its rows, so a bookmark
     // added after it opened was dropped.
     storeBookmarks({{"first", "Romans", "1", "1000"}, {"second", "Romans", "2", "1010"}});
-    auto main = startProgramOn(simpleSections(8));
+    QList<SectionRow> rows = simpleSections(8);
+    rows[5].roman = QString("1 Thessalonians");
+    auto main = startProgramOn(rows);
     QVERIFY(main);
     QPointer<frmBookMark> edit = openEditDialog(main.get());
     QVERIFY(edit);
@@ -344,11 +354,15 @@ void BookmarksTest::bookmarkAddedWhileTheEditDialogIsOpenIsKept() {
     QVERIFY(edit->txtBookmark[2]->isVisible());
     QCOMPARE(edit->txtBookmark[2]->text(), QString("added later"));
     QCOMPARE(edit->Label1[2]->text(), QString("6"));
+    // The longer section label widens the dialog rather than squeeze the row.
+    QVERIFY(edit->txtBookmark[2]->width() >= Twips::toPixelsX(4900));
+    QVERIFY(edit->txtBookmark[2]->geometry().right() < edit->cmdClear[2]->x());
+    QVERIFY(edit->famBookMark->rect().contains(edit->cmdClear[2]->geometry()));
 
     QTest::mouseClick(edit->cmdBookmark[1], Qt::LeftButton);
     QTRY_VERIFY(!edit);
     QCOMPARE(visibleBookmarkItems(main.get()),
-             (QStringList{"Romans second", "Romans added later"}));
+             (QStringList{"Romans second", "1 Thessalonians added later"}));
     QCOMPARE(BookMarkID[1], QString("1050"));
     QCOMPARE(SettingsStore::read("BookMarkID1"), QString("1050"));
 }
