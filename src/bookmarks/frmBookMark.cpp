@@ -90,7 +90,6 @@ frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
 
         cmdClear[r] = new QPushButton("Clear", famBookMark);
         cmdClear[r]->setObjectName(indexed("cmdClear", r));
-        cmdClear[r]->setAutoDefault(false);
         atLeastTwips(cmdClear[r], ColumnTwips[ClearColumn], BoxTwips);
         grid->addWidget(cmdClear[r], row, ClearColumn, Qt::AlignVCenter);
         connect(cmdClear[r], &QPushButton::clicked, this, [this, r] { cmdClear_Click(r); });

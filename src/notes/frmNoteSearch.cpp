@@ -33,7 +33,6 @@ frmNoteSearch::frmNoteSearch(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 4; ++i) {
         cmdNoteSearch[i] = new QPushButton(captions[i], this);
         cmdNoteSearch[i]->setObjectName(QStringLiteral("cmdNoteSearch(%1)").arg(i));
-        cmdNoteSearch[i]->setAutoDefault(false);
         connect(cmdNoteSearch[i], &QPushButton::clicked, this,
                 [this, i] { cmdNoteSearch_Click(i); });
     }

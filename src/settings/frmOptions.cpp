@@ -74,7 +74,6 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     cmdBackColor->setObjectName("cmdBackColor");
     auto* fontButtons = new QVBoxLayout;
     for (QPushButton* button : {cmdChangeFont, cmdColor, cmdBackColor}) {
-        button->setAutoDefault(false);
         atLeastTwipsHigh(button, 375);
         fontButtons->addWidget(button);
     }

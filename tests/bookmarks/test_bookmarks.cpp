@@ -284,7 +284,10 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     QCOMPARE(edit->txtBookmark[1]->text(), QString("middle"));
     QCOMPARE(edit->txtBookmark[1]->cursorPosition(), 0); // a long text shows its beginning
 
-    QTest::mouseClick(edit->cmdClear[1], Qt::LeftButton);
+    // Enter on a focused button presses that button, not the default "&Ok".
+    edit->cmdClear[1]->setFocus();
+    QTest::keyClick(edit->cmdClear[1], Qt::Key_Return);
+    QVERIFY(edit);
     QVERIFY(!edit->txtBookmark[1]->isVisible());
     QVERIFY(!edit->cmdClear[1]->isVisible());
     QVERIFY(edit->lblSection[1]->isVisible());

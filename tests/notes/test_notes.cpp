@@ -92,6 +92,7 @@ private slots:
 
     void noteSearchWindow();
     void noteSearchFindsAndSelects();
+    void noteSearchEnterPressesTheFocusedButton();
     void noteSearchApostropheAndEmptyText();
     void noteSearchUnderAQuery();
     void noteSearchErrorClosesTheDialog();
@@ -496,6 +497,21 @@ void NotesTest::noteSearchFindsAndSelects() {
                           "No more notes contain the text: \n\ngrace"}));
     QCOMPARE(scriptedUi->messages[1].icon, MsgIcon::Information);
     QVERIFY(dialog->isVisible());
+}
+
+// Enter in the text box is "Find &First"; on a focused button it presses that button.
+void NotesTest::noteSearchEnterPressesTheFocusedButton() {
+    main = startProgramOn(notedSections());
+    QVERIFY(main);
+    main->ShowNoteSearch();
+    frmNoteSearch* dialog = noteSearch(main.get());
+    QVERIFY(dialog);
+    dialog->txtNoteSearch->setText("grace");
+    QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Return);
+    QCOMPARE(currentId(main.get()), 1010);
+    dialog->cmdNoteSearch[2]->setFocus();
+    QTest::keyClick(dialog->cmdNoteSearch[2], Qt::Key_Return);
+    QCOMPARE(currentId(main.get()), 1030);
 }
 
 void NotesTest::noteSearchApostropheAndEmptyText() {

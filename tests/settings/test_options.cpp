@@ -154,7 +154,10 @@ void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
     QPointer<frmOptions> options = openOptions(main.get());
     QVERIFY(options);
     scriptedUi->fontAnswers.enqueue(FontChoice{"Courier New", chosen, false, true});
-    QTest::mouseClick(options->cmdChangeFont, Qt::LeftButton);
+    // Enter on a focused button presses that button, not the default "&Ok".
+    options->cmdChangeFont->setFocus();
+    QTest::keyClick(options->cmdChangeFont, Qt::Key_Return);
+    QVERIFY(options);
     QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
     QTRY_VERIFY(!options);
     QCOMPARE(int(ProgramSettings.FontSize), stored);
