@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -22,7 +23,11 @@ void TextBox::setText(const QString& text) {
 }
 
 void TextBox::takeEditedText() {
-    QString edited = toPlainText();
+    // The raw text keeps what toPlainText() would change (a no-break space becomes a blank
+    // there); only the document's own line and paragraph separators become CR LF.
+    QString edited = document()->toRawText();
+    edited.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    edited.replace(QChar::LineSeparator, QLatin1Char('\n'));
     edited.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     m_text = edited;
 }
