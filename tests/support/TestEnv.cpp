@@ -16,7 +16,15 @@ QString firstCandidateBookPath() { return databaseCandidates().value(0); }
 
 std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections) {
     writeBook(firstCandidateBookPath(), sections);
-    return StartProgram();
+    std::unique_ptr<frmMain> main = StartProgram();
+    if (main) {
+        // Let the main window's own activation settle, so that a case's windows never see
+        // it as "another window of the program became active".
+        main->activateWindow();
+        if (QTest::qWaitForWindowActive(main.get()))
+            QCoreApplication::processEvents();
+    }
+    return main;
 }
 
 void clearSettings() {

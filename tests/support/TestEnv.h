@@ -15,7 +15,7 @@ class frmMain;
 QString firstCandidateBookPath();
 
 // Writes a book at the first candidate and starts the program on it (settings as they are in
-// the temporary store). The main window is shown and its first page drawn.
+// the temporary store). The main window is shown, active, and its first page drawn.
 std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections);
 
 // Removes every stored setting.
