@@ -2,6 +2,7 @@
 
 #include "app/CenterForm.h"
 #include "app/Globals.h"
+#include "platform/DialogFrame.h"
 #include "platform/Twips.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
@@ -12,8 +13,7 @@
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedDialogFlags());
     setWindowTitle("About...");
     setFixedSize(Twips::sizeToPixels(4830, 3855));
 

@@ -1,10 +1,10 @@
 #include "bookmarks/frmAddBookMark.h"
 #include "bookmarks/frmBookMark.h"
+#include "platform/DialogFrame.h"
 
 #include "app/CenterForm.h"
 #include "book/BookError.h"
 #include "bookmarks/BookmarkTable.h"
-#include "bookmarks/DialogSize.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
@@ -35,8 +35,7 @@ QString currentFieldText(const char* name) {
 frmAddBookMark::frmAddBookMark(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAddBookMark");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedDialogFlags());
     setWindowTitle("Add Bookmark");
     // One of the program's windows: activating it closes the Options dialog, for example.
     markProgramWindow(this);
@@ -70,7 +69,7 @@ frmAddBookMark::frmAddBookMark(QWidget* parent) : QDialog(parent) {
     setTabOrder(cmdAddBookMark[0], cmdAddBookMark[1]);
     txtAddBookMark->setFocus();
 
-    fixDialogSizeTwips(this, layout, 5970, 1545);
+    fixDialogSizeTwips(this, 5970, 1545);
     CenterForm(this);
     setWindowTitle("Add BookMark to Section: " + currentFieldText("roman") + ", page " +
                    currentFieldText("page"));

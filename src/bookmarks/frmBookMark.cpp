@@ -2,7 +2,7 @@
 
 #include "app/CenterForm.h"
 #include "bookmarks/BookmarkTable.h"
-#include "bookmarks/DialogSize.h"
+#include "platform/DialogFrame.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
@@ -33,8 +33,7 @@ constexpr double BoxTwips = 330;
 frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
     setObjectName("frmBookMark");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedDialogFlags());
     setWindowTitle("Bookmarks");
     // One of the program's windows: activating it closes the Options dialog, for example.
     markProgramWindow(this);
@@ -128,7 +127,7 @@ frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
 
     SetupScreen();
     // Sized after the rows are filled, so that a long section label widens the dialog.
-    fixDialogSizeTwips(this, layout, 7740, 5130);
+    fixDialogSizeTwips(this, 7740, 5130);
     CenterForm(this);
 }
 
@@ -165,7 +164,7 @@ void frmBookMark::FillRow(int r) {
         control->show();
     // A row added while the dialog is open may need a wider dialog (a longer section label).
     if (isVisible())
-        fixDialogSizeTwips(this, layout(), 7740, 5130);
+        fixDialogSizeTwips(this, 7740, 5130);
 }
 
 void frmBookMark::cmdClear_Click(int row) {

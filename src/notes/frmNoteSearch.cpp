@@ -1,6 +1,7 @@
 #include "notes/frmNoteSearch.h"
 
 #include "book/BookError.h"
+#include "platform/DialogFrame.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
@@ -18,8 +19,7 @@
 frmNoteSearch::frmNoteSearch(QWidget* parent) : QDialog(parent) {
     setObjectName("frmNoteSearch");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedDialogFlags());
     setWindowTitle("Search Notes");
     setModal(false);
     markProgramWindow(this);

@@ -2,6 +2,7 @@
 
 #include "app/CenterForm.h"
 #include "output/CopyText.h"
+#include "platform/DialogFrame.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowActivation.h"
@@ -13,8 +14,7 @@
 frmTempWindow::frmTempWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("frmTempWindow");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedDialogFlags());
     setWindowTitle("Temporary Window");
     setFixedSize(Twips::sizeToPixels(7905, 5100));
     markProgramWindow(this);

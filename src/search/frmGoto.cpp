@@ -2,12 +2,12 @@
 
 #include "app/CenterForm.h"
 #include "app/Globals.h"
+#include "platform/DialogFrame.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
 #include "search/SearchText.h"
-#include "search/SearchWindows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -61,7 +61,7 @@ frmGoto::frmGoto(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
     QWidget::setTabOrder(cmdGoto[1], cmbPage);
     cmdGoto[0]->setFocus();
 
-    setFixedTwipsSize(this, 2580, 1230);
+    fixDialogSizeTwips(this, 2580, 1230);
     CenterForm(this);
     for (int page = FirstPageNumber; page <= LastPageNumber; ++page)
         cmbPage->addItem(QString::number(page));

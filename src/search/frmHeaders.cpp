@@ -2,12 +2,12 @@
 
 #include "app/CenterForm.h"
 #include "app/Globals.h"
+#include "platform/DialogFrame.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
 #include "search/SearchText.h"
-#include "search/SearchWindows.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -74,7 +74,7 @@ frmHeaders::frmHeaders(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
     QWidget::setTabOrder(cmdAll, cmdOk);
     lstAll->setFocus();
 
-    setFixedTwipsSize(this, 8025, 5010);
+    fixDialogSizeTwips(this, 8025, 5010);
     onOtherProgramWindowActivated(this, ActivationReaction::ReturnsToFront, [this] {
         if (!isVisible())
             return;

@@ -2,12 +2,12 @@
 
 #include "app/CenterForm.h"
 #include "app/Globals.h"
+#include "platform/DialogFrame.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
 #include "search/SearchText.h"
-#include "search/SearchWindows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -95,7 +95,7 @@ frmQuery::frmQuery(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
         chain(button);
     chain(chkHeader);
 
-    setFixedTwipsSize(this, 6300, 4350);
+    fixDialogSizeTwips(this, 6300, 4350);
     Form_Load();
     onOtherProgramWindowActivated(this, ActivationReaction::ReturnsToFront,
                                   [this] { Form_Deactivate(); });

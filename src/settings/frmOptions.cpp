@@ -1,6 +1,7 @@
 #include "settings/frmOptions.h"
 
 #include "app/CenterForm.h"
+#include "platform/DialogFrame.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
@@ -19,26 +20,10 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-// Heights at least the design's, and never smaller than the content needs: nothing clips.
-void atLeastTwipsHigh(QWidget* widget, double height) {
-    widget->setMinimumHeight(qMax(Twips::toPixelsY(height), widget->sizeHint().height()));
-}
-
-// The design size in twips, or larger where the layout needs it.
-void fixDialogSizeTwips(QWidget* dialog, QLayout* layout, double width, double height) {
-    QSize size = Twips::sizeToPixels(width, height).expandedTo(layout->totalMinimumSize());
-    if (layout->hasHeightForWidth())
-        size.setHeight(qMax(size.height(), layout->totalHeightForWidth(size.width())));
-    dialog->setFixedSize(size);
-}
-} // namespace
-
 frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     setObjectName("frmOptions");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedDialogFlags());
     setWindowTitle("Options");
 
     famGeneral = new QGroupBox("General settings", this);
@@ -74,7 +59,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     cmdBackColor->setObjectName("cmdBackColor");
     auto* fontButtons = new QVBoxLayout;
     for (QPushButton* button : {cmdChangeFont, cmdColor, cmdBackColor}) {
-        atLeastTwipsHigh(button, 375);
+        atLeastTwips(button, 0, 375);
         fontButtons->addWidget(button);
     }
     fontButtons->addStretch();
@@ -87,7 +72,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         cmdOptions[i] = new QPushButton(captions[i], this);
         cmdOptions[i]->setObjectName(QStringLiteral("cmdOptions(%1)").arg(i));
-        atLeastTwipsHigh(cmdOptions[i], 375);
+        atLeastTwips(cmdOptions[i], 0, 375);
         okCancel->addWidget(cmdOptions[i]);
         connect(cmdOptions[i], &QPushButton::clicked, this, [this, i] { cmdOptions_Click(i); });
     }
@@ -114,7 +99,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
     connect(cmdColor, &QPushButton::clicked, this, [this] { cmdColor_Click(); });
     connect(cmdBackColor, &QPushButton::clicked, this, [this] { cmdBackColor_Click(); });
 
-    fixDialogSizeTwips(this, layout, 5475, 2310);
+    fixDialogSizeTwips(this, 5475, 2310);
     CenterForm(this);
     SetControls();
     cboParagraphsPerPage->setFocus();

@@ -1,0 +1,16 @@
+#pragma once
+// The frame and size of the program's dialogs: a fixed border, and the design size in twips,
+// grown only where the platform's fonts need more room, so that nothing clips.
+#include <Qt>
+
+class QWidget;
+
+// A fixed dialog border without minimise and maximise buttons.
+Qt::WindowFlags fixedDialogFlags();
+
+// Fixes a window at its design size, or larger where its layout needs it.
+void fixDialogSizeTwips(QWidget* window, double width, double height);
+
+// A control at least its design size and never smaller than its content needs. A button keeps
+// its design width exactly unless its caption needs more; a width of 0 leaves the width alone.
+void atLeastTwips(QWidget* widget, double width, double height);
