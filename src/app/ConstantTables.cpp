@@ -8,20 +8,19 @@ QString WritingTitles[WritingCount + 1];
 
 void FillConstantTables() {
     static const char* const names[FeastCount] = {
-        "Splendor", "Glory",     "Beauty", "Grandeur",  "Light",  "Mercy",       "Words",
-        "Perfection", "Names",   "Might",  "Will",      "Knowledge", "Power",    "Speech",
-        "Questions", "Honour",   "Sovereignty", "Dominion", "Loftiness"};
+        "Splendor",   "Glory",  "Beauty",      "Grandeur", "Light",     "Mercy", "Words",
+        "Perfection", "Names",  "Might",       "Will",     "Knowledge", "Power", "Speech",
+        "Questions",  "Honour", "Sovereignty", "Dominion", "Loftiness"};
     static const char* const dates[FeastCount] = {
-        "March 21",     "April 9",      "April 28",   "May 17",      "June 5",
-        "June 24",      "July 13",      "August 1",   "August 20",   "September 8",
-        "September 27", "October 16",   "November 4", "November 23", "December 12",
-        "December 31",  "January 19",   "February 7", "March 2"};
+        "March 21",     "April 9",    "April 28",   "May 17",      "June 5",
+        "June 24",      "July 13",    "August 1",   "August 20",   "September 8",
+        "September 27", "October 16", "November 4", "November 23", "December 12",
+        "December 31",  "January 19", "February 7", "March 2"};
     // The writings of the sample book, in book order; they are the values of the roman field.
     static const char* const titles[WritingCount] = {
-        "Romans",          "1 Corinthians",   "2 Corinthians", "Galatians", "Ephesians",
-        "Philippians",     "Colossians",      "1 Thessalonians", "2 Thessalonians",
-        "1 Timothy",       "2 Timothy",       "Titus",         "Philemon",  "Hebrews",
-        "James"};
+        "Romans",      "1 Corinthians", "2 Corinthians",   "Galatians",       "Ephesians",
+        "Philippians", "Colossians",    "1 Thessalonians", "2 Thessalonians", "1 Timothy",
+        "2 Timothy",   "Titus",         "Philemon",        "Hebrews",         "James"};
     for (int i = 0; i < FeastCount; ++i) {
         FeastNames[i + 1] = QString::fromLatin1(names[i]);
         FeastDates[i + 1] = QString::fromLatin1(dates[i]);

@@ -18,7 +18,9 @@ void EndProgram() {
         QCoreApplication::exit(0);
 }
 
-void setEndProgramHandler(std::function<void()> handler) { endProgramHandler = std::move(handler); }
+void setEndProgramHandler(std::function<void()> handler) {
+    endProgramHandler = std::move(handler);
+}
 
 std::unique_ptr<frmMain> StartProgram() {
     FillConstantTables();

@@ -12,4 +12,4 @@ std::unique_ptr<frmMain> StartProgram();
 
 // Ends the program at once (the event loop stops). Tests replace it.
 void EndProgram();
-void setEndProgramHandler(std::function<void()> handler);  // empty restores the default
+void setEndProgramHandler(std::function<void()> handler); // empty restores the default

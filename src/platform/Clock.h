@@ -4,5 +4,5 @@
 
 namespace Clock {
 QDate today();
-void setToday(const QDate& date);  // an invalid date returns to the real calendar
-}  // namespace Clock
+void setToday(const QDate& date); // an invalid date returns to the real calendar
+} // namespace Clock

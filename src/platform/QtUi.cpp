@@ -15,7 +15,9 @@ namespace {
 
 const char* const programTitle = "Orrindel";
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
 
 class QtUi final : public Ui {
 public:
@@ -24,11 +26,21 @@ public:
         box.setWindowTitle(programTitle);
         box.setText(text);
         switch (icon) {
-        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
         }
         if (buttons == MsgButtons::YesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -43,10 +55,9 @@ public:
 
     std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                   const QString& title) override {
-        const QString name =
-            QFileDialog::getSaveFileName(dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
-                                         qtFilterFromProgramFilter(filter), nullptr,
-                                         QFileDialog::DontConfirmOverwrite);
+        const QString name = QFileDialog::getSaveFileName(
+            dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
+            qtFilterFromProgramFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
         if (name.isEmpty())
             return std::nullopt;
         return name;
@@ -85,11 +96,15 @@ public:
 QtUi qtUi;
 Ui* current = &qtUi;
 
-}  // namespace
+} // namespace
 
-Ui& ui() { return *current; }
+Ui& ui() {
+    return *current;
+}
 
-void setUi(Ui* replacement) { current = replacement ? replacement : &qtUi; }
+void setUi(Ui* replacement) {
+    current = replacement ? replacement : &qtUi;
+}
 
 QString qtFilterFromProgramFilter(const QString& filter) {
     const QStringList parts = filter.split('|');

@@ -10,15 +10,21 @@ bool SqliteError::isLocked() const {
 SqliteDatabase::SqliteDatabase(const QString& path, Mode mode) {
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
-    case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-    case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
-    case Mode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Mode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Mode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case Mode::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
     }
     const QByteArray name = path.toUtf8();
     const int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                                     : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -27,7 +33,9 @@ SqliteDatabase::SqliteDatabase(const QString& path, Mode mode) {
     sqlite3_extended_result_codes(m_db, 1);
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close(m_db); }
+SqliteDatabase::~SqliteDatabase() {
+    sqlite3_close(m_db);
+}
 
 void SqliteDatabase::exec(const QString& sql) {
     char* error = nullptr;
@@ -38,9 +46,13 @@ void SqliteDatabase::exec(const QString& sql) {
     }
 }
 
-QString SqliteDatabase::lastError() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+QString SqliteDatabase::lastError() const {
+    return QString::fromUtf8(sqlite3_errmsg(m_db));
+}
 
-qint64 SqliteDatabase::changes() const { return sqlite3_changes64(m_db); }
+qint64 SqliteDatabase::changes() const {
+    return sqlite3_changes64(m_db);
+}
 
 SqliteStatement::SqliteStatement(SqliteDatabase& db, const QString& sql) : m_db(db) {
     const QByteArray text = sql.toUtf8();
@@ -49,7 +61,9 @@ SqliteStatement::SqliteStatement(SqliteDatabase& db, const QString& sql) : m_db(
         throw SqliteError(db.lastError(), sqlite3_extended_errcode(db.handle()));
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(m_stmt);
+}
 
 void SqliteStatement::bind(int index, const QVariant& value) {
     int rc = SQLITE_OK;
@@ -91,9 +105,13 @@ bool SqliteStatement::step() {
     throw SqliteError(message, code);
 }
 
-void SqliteStatement::reset() { sqlite3_reset(m_stmt); }
+void SqliteStatement::reset() {
+    sqlite3_reset(m_stmt);
+}
 
-int SqliteStatement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int SqliteStatement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
 QString SqliteStatement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
@@ -101,9 +119,12 @@ QString SqliteStatement::columnName(int column) const {
 
 QVariant SqliteStatement::column(int column) const {
     switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_NULL: return QVariant();
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, column));
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, column));
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
         const int bytes = sqlite3_column_bytes(m_stmt, column);
@@ -112,4 +133,6 @@ QVariant SqliteStatement::column(int column) const {
     }
 }
 
-qint64 SqliteStatement::columnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+qint64 SqliteStatement::columnInt64(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}

@@ -30,7 +30,7 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     sqlite3* handle() const { return m_db; }
-    void exec(const QString& sql);  // statements without parameters or results
+    void exec(const QString& sql); // statements without parameters or results
     QString lastError() const;
     qint64 changes() const;
 
@@ -49,10 +49,10 @@ public:
     void bind(int index, const QVariant& value);
     // True while a row is available.
     bool step();
-    void reset();  // ready to step again; keeps the bindings
+    void reset(); // ready to step again; keeps the bindings
     int columnCount() const;
     QString columnName(int column) const;
-    QVariant column(int column) const;  // a null QVariant for NULL
+    QVariant column(int column) const; // a null QVariant for NULL
     qint64 columnInt64(int column) const;
 
 private:

@@ -54,18 +54,26 @@ int TextBox::fromWidget(int widgetPos) const {
     return i;
 }
 
-int TextBox::selStart() const { return fromWidget(textCursor().selectionStart()); }
+int TextBox::selStart() const {
+    return fromWidget(textCursor().selectionStart());
+}
 
 int TextBox::selLength() const {
     const QTextCursor c = textCursor();
     return fromWidget(c.selectionEnd()) - fromWidget(c.selectionStart());
 }
 
-QString TextBox::selText() const { return m_text.mid(selStart(), selLength()); }
+QString TextBox::selText() const {
+    return m_text.mid(selStart(), selLength());
+}
 
-void TextBox::setSelStart(int start) { select(start, 0); }
+void TextBox::setSelStart(int start) {
+    select(start, 0);
+}
 
-void TextBox::setSelLength(int length) { select(selStart(), length); }
+void TextBox::setSelLength(int length) {
+    select(selStart(), length);
+}
 
 void TextBox::select(int start, int length) {
     start = qBound(0, start, int(m_text.size()));
@@ -83,7 +91,9 @@ void TextBox::setColors(int foreColor, int backColor) {
     setPalette(p);
 }
 
-QColor colorFromWindowsRgb(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+QColor colorFromWindowsRgb(int rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
 
 int windowsRgbFromColor(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);

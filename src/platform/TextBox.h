@@ -15,8 +15,8 @@ public:
     int selStart() const;
     int selLength() const;
     QString selText() const;
-    void setSelStart(int start);    // collapses the selection to a caret, as the old box did
-    void setSelLength(int length);  // extends from the current start
+    void setSelStart(int start);   // collapses the selection to a caret, as the old box did
+    void setSelLength(int length); // extends from the current start
     void select(int start, int length);
 
     // Colours in the Windows RGB encoding (red in the low byte).

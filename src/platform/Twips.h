@@ -16,7 +16,7 @@ QSize sizeToPixels(double width, double height);
 // The screen size in twips.
 double screenWidth();
 double screenHeight();
-}  // namespace Twips
+} // namespace Twips
 
 class QWidget;
 // Places a widget from twips, relative to its parent.

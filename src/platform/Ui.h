@@ -23,7 +23,8 @@ class Ui {
 public:
     virtual ~Ui() = default;
     // Title is always the program's title.
-    virtual MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok) = 0;
+    virtual MsgAnswer message(const QString& text, MsgIcon icon,
+                              MsgButtons buttons = MsgButtons::Ok) = 0;
     // Save-as: filter in the program's "Description (*.ext)|*.ext" form. Empty optional on Cancel.
     virtual std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                           const QString& title) = 0;
@@ -38,7 +39,7 @@ public:
 
 // The Ui in force: the Qt one unless a test installed another.
 Ui& ui();
-void setUi(Ui* replacement);  // nullptr restores the Qt one
+void setUi(Ui* replacement); // nullptr restores the Qt one
 
 // Maps the program's filter form "Text File (*.txt)|*.txt" to Qt's "Text File (*.txt)".
 QString qtFilterFromProgramFilter(const QString& filter);

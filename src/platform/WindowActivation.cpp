@@ -18,9 +18,11 @@ QWidget* widgetOf(QWindow* window) {
             return w;
     return nullptr;
 }
-}  // namespace
+} // namespace
 
-void markProgramWindow(QWidget* window) { window->setProperty(programWindowProperty, true); }
+void markProgramWindow(QWidget* window) {
+    window->setProperty(programWindowProperty, true);
+}
 
 void onOtherProgramWindowActivated(QWidget* window, ActivationReaction reaction,
                                    std::function<void()> handler) {

@@ -10,8 +10,8 @@ class QWidget;
 void markProgramWindow(QWidget* window);
 
 enum class ActivationReaction {
-    Closes,             // the window closes (or otherwise reacts) and does not return
-    ReturnsToFront      // the window brings itself back; it ignores other such windows
+    Closes,        // the window closes (or otherwise reacts) and does not return
+    ReturnsToFront // the window brings itself back; it ignores other such windows
 };
 
 // Marks `window` as a program window and runs `handler` (queued, after the activation settles)

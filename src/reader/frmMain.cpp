@@ -24,8 +24,7 @@
 namespace {
 QPointer<frmMain> theMainWindow;
 
-template <typename W>
-W* named(W* widget, const QString& name) {
+template <typename W> W* named(W* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
 }
@@ -38,9 +37,11 @@ bool isModifierOnly(int key) {
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
-}  // namespace
+} // namespace
 
-frmMain* frmMain::instance() { return theMainWindow.data(); }
+frmMain* frmMain::instance() {
+    return theMainWindow.data();
+}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     theMainWindow = this;
@@ -85,7 +86,8 @@ void frmMain::buildControls() {
     optFind[1]->setChecked(true);
     const char* const findCaptions[4] = {"&Next", "&Previous", "&First", "&Last"};
     for (int i = 0; i < 4; ++i) {
-        cmdFind[i] = named(new QPushButton(findCaptions[i], famTextToLookFor), indexed("cmdFind", i));
+        cmdFind[i] =
+            named(new QPushButton(findCaptions[i], famTextToLookFor), indexed("cmdFind", i));
         connect(cmdFind[i], &QPushButton::clicked, this, [this, i] { cmdFind_Click(i); });
     }
 
@@ -157,7 +159,8 @@ void frmMain::buildMenus() {
         action->setObjectName(indexed(arrayName, index));
         if (!shortcut.isEmpty())
             action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
+        connect(action, &QAction::triggered, this,
+                [this, handler, index] { (this->*handler)(index); });
         return action;
     };
 
@@ -212,14 +215,14 @@ void frmMain::buildMenus() {
     QMenu* tools = menuBar()->addMenu("&Tools");
     tools->setObjectName("mnuToolsMenu");
     mnuTools[0] = nullptr;
-    mnuTools[1] = add(tools, "mnuTools", 1, "&Options...", QKeySequence("Ctrl+O"),
-                      &frmMain::mnuTools_Click);
+    mnuTools[1] =
+        add(tools, "mnuTools", 1, "&Options...", QKeySequence("Ctrl+O"), &frmMain::mnuTools_Click);
     mnuTools[2] = nullptr;
     tools->addSeparator();
     mnuTools[3] = add(tools, "mnuTools", 3, "&Find Your Note...", QKeySequence("Ctrl+Y"),
                       &frmMain::mnuTools_Click);
-    mnuTools[4] = add(tools, "mnuTools", 4, "&Goto Page...", QKeySequence("F5"),
-                      &frmMain::mnuTools_Click);
+    mnuTools[4] =
+        add(tools, "mnuTools", 4, "&Goto Page...", QKeySequence("F5"), &frmMain::mnuTools_Click);
     mnuTools[5] = nullptr;
     tools->addSeparator();
     mnuTools[6] = add(tools, "mnuTools", 6, "&Feast Preparation Wizard...", QKeySequence(),
@@ -245,9 +248,9 @@ void frmMain::buildMenus() {
 }
 
 void frmMain::setTabOrder() {
-    const QList<QWidget*> order = {txtFind,    optFind[0], optFind[1], cmdFind[0], cmdFind[1],
+    const QList<QWidget*> order = {txtFind,    optFind[0], optFind[1], cmdFind[0],  cmdFind[1],
                                    cmdFind[2], cmdFind[3], hsbMain,    cmdQuery[0], cmdQuery[1],
-                                   cmbGoto,    cmdGoTo,    txtMain,    txtNote,    cmdBar};
+                                   cmbGoto,    cmdGoTo,    txtMain,    txtNote,     cmdBar};
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     // The find box has the first tab position: it holds the focus when the window opens.
@@ -372,10 +375,17 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::mnuFile_Click(int index) {
     switch (index) {
-    case 0: PrintCurrentPage(); break;
-    case 2: ExportText(); break;
-    case 4: close(); break;
-    default: break;
+    case 0:
+        PrintCurrentPage();
+        break;
+    case 2:
+        ExportText();
+        break;
+    case 4:
+        close();
+        break;
+    default:
+        break;
     }
 }
 
@@ -386,24 +396,38 @@ void frmMain::mnuEdit_Click(int index) {
 
 void frmMain::mnuView_Click(int index) {
     switch (index) {
-    case 0: ShowTempWindow(); break;
-    case 1: ShowHeaders(); break;
-    case 2: ToggleNoteWindow(); break;
-    default: break;
+    case 0:
+        ShowTempWindow();
+        break;
+    case 1:
+        ShowHeaders();
+        break;
+    case 2:
+        ToggleNoteWindow();
+        break;
+    default:
+        break;
     }
 }
 
 void frmMain::mnuTools_Click(int index) {
     switch (index) {
-    case 1: ShowOptions(); break;
+    case 1:
+        ShowOptions();
+        break;
     case 3:
         if (!mnuView[2]->isChecked())
             mnuView_Click(2);
         ShowNoteSearch();
         break;
-    case 4: ShowGoto(); break;
-    case 6: ShowFeastWizard(); break;
-    default: break;
+    case 4:
+        ShowGoto();
+        break;
+    case 6:
+        ShowFeastWizard();
+        break;
+    default:
+        break;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/TextBox.h"
 #include "reader/DataControl.h"
 
+#include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -11,8 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QComboBox>
-#include <QFrame>
 #include <memory>
 
 class BookDatabase;
@@ -51,9 +51,9 @@ public:
     QAction* mnuFile[5];
     QAction* mnuEdit[1];
     QAction* mnuView[6];
-    QAction* mnuPara[11];  // 1 to 10
+    QAction* mnuPara[11]; // 1 to 10
     QAction* mnuFont[5];
-    QAction* mnuTools[7];  // 1 to 6
+    QAction* mnuTools[7]; // 1 to 6
     QAction* mnuBookMark[12];
     QAction* mnuHelp[1];
     QMenu* menuSectionsPerPage;
@@ -101,11 +101,11 @@ public:
     void ShowGoto();
 
     // --- notes (notes/) ---
-    void BindNote();  // connects txtNote to the recordset; called once from the constructor
+    void BindNote(); // connects txtNote to the recordset; called once from the constructor
     // Writes an edited note to its record now; tells the reader on failure. False while an
     // edit is still unsaved.
     bool WritePendingNote();
-    void txtNote_Guard();     // the single-space rule
+    void txtNote_Guard(); // the single-space rule
     void ToggleNoteWindow();
     void cmdBar_MouseMove(Qt::MouseButtons buttons, double yTwips);
     void cmdBar_MouseUp(Qt::MouseButton button);

@@ -22,7 +22,8 @@ template <typename T>
 T readInteger(const QString& key, T defaultValue, long long low = std::numeric_limits<T>::min(),
               long long high = std::numeric_limits<T>::max()) {
     bool ok = false;
-    const long long value = SettingsStore::read(key, QString::number(defaultValue)).trimmed().toLongLong(&ok);
+    const long long value =
+        SettingsStore::read(key, QString::number(defaultValue)).trimmed().toLongLong(&ok);
     if (!ok || value < low || value > high)
         return defaultValue;
     return T(value);
@@ -39,9 +40,11 @@ bool readBoolean(const QString& key, bool defaultValue) {
     return ok ? number != 0 : defaultValue;
 }
 
-QString slotKey(const char* stem, int slot) { return QString::fromLatin1(stem) + QString::number(slot); }
+QString slotKey(const char* stem, int slot) {
+    return QString::fromLatin1(stem) + QString::number(slot);
+}
 
-}  // namespace
+} // namespace
 
 void LoadSettings() {
     ProgramSettingsRecord& s = ProgramSettings;

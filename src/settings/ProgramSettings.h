@@ -6,10 +6,10 @@
 struct ProgramSettingsRecord {
     QString FontName;
     std::int16_t FontSize = 12;
-    std::int16_t FontBold = 0;    // 0 or -1
-    std::int16_t FontItalic = 0;  // 0 or -1
+    std::int16_t FontBold = 0;   // 0 or -1
+    std::int16_t FontItalic = 0; // 0 or -1
     std::int16_t ParagraphsPerPage = 3;
-    std::int32_t ForeColor = 16777215;  // Windows RGB, red in the low byte
+    std::int32_t ForeColor = 16777215; // Windows RGB, red in the low byte
     std::int32_t BackColor = 16711680;
     std::int16_t NoteHeight = 500;
     bool ViewNote = true;

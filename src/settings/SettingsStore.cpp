@@ -21,7 +21,7 @@ QString storedKey(const QString& key) {
             return k;
     return QString();
 }
-}  // namespace
+} // namespace
 
 namespace SettingsStore {
 
@@ -42,6 +42,8 @@ void write(const QString& key, const QString& value) {
     s.endGroup();
 }
 
-void sync() { store().sync(); }
+void sync() {
+    store().sync();
+}
 
-}  // namespace SettingsStore
+} // namespace SettingsStore

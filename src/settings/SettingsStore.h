@@ -5,6 +5,6 @@
 
 namespace SettingsStore {
 QString read(const QString& key, const QString& defaultValue = QString());
-void write(const QString& key, const QString& value);  // replaces every letter-case variant
+void write(const QString& key, const QString& value); // replaces every letter-case variant
 void sync();
-}  // namespace SettingsStore
+} // namespace SettingsStore

@@ -12,7 +12,8 @@ QString writeBook(const QString& path, const QList<SectionRow>& sections) {
     db.exec("CREATE TABLE tblMain(ID INTEGER NOT NULL UNIQUE, body TEXT, note TEXT, page INTEGER, "
             "roman TEXT)");
     db.exec("BEGIN");
-    SqliteStatement insert(db, "INSERT INTO tblMain(ID, body, note, page, roman) VALUES(?,?,?,?,?)");
+    SqliteStatement insert(db,
+                           "INSERT INTO tblMain(ID, body, note, page, roman) VALUES(?,?,?,?,?)");
     for (const SectionRow& s : sections) {
         insert.reset();
         insert.bind(1, QVariant(s.id));

@@ -6,9 +6,9 @@
 
 struct SectionRow {
     qint64 id;
-    QVariant body;   // a null QVariant stores Null
+    QVariant body; // a null QVariant stores Null
     int page;
-    QVariant roman;  // a null QVariant stores Null
+    QVariant roman; // a null QVariant stores Null
     QVariant note = QString();
 };
 

@@ -18,7 +18,7 @@ struct SaveAsCall {
 
 struct PrintAnswer {
     int copies = 1;
-    QString pdfPath;  // the printer writes this PDF file
+    QString pdfPath; // the printer writes this PDF file
 };
 
 class ScriptedUi : public Ui {

@@ -12,7 +12,9 @@
 
 ScriptedUi* scriptedUi = nullptr;
 
-QString firstCandidateBookPath() { return databaseCandidates().value(0); }
+QString firstCandidateBookPath() {
+    return databaseCandidates().value(0);
+}
 
 std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections) {
     writeBook(firstCandidateBookPath(), sections);

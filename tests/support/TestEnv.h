@@ -30,8 +30,8 @@ void whenModal(std::function<void(QWidget*)> action);
 extern ScriptedUi* scriptedUi;
 int runOrrindelTest(int argc, char** argv, QObject* test);
 
-#define ORRINDEL_TEST_MAIN(TestObject)                                                        \
-    int main(int argc, char** argv) {                                                        \
-        TestObject test;                                                                      \
-        return runOrrindelTest(argc, argv, &test);                                            \
+#define ORRINDEL_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char** argv) {                                                              \
+        TestObject test;                                                                           \
+        return runOrrindelTest(argc, argv, &test);                                                 \
     }
