@@ -134,7 +134,9 @@ frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
 int frmBookMark::SetupScreen() {
     int filled = 0;
     for (int r = 0; r < Rows; ++r) {
-        const bool used = bookmarkIdValue(BookMarkID[r]) > 0;
+        // A section ID may be 0 or negative: a slot with a description is a bookmark too, or
+        // "&Ok" would drop the row it never showed.
+        const bool used = bookmarkIdValue(BookMarkID[r]) > 0 || !BookMarkText[r].isEmpty();
         if (used) {
             FillRow(r);
             ++filled;

@@ -98,6 +98,8 @@ private slots:
     void editDialogClosesUpTheRowsOrLeavesThem();
     void editDialogWithNoBookmarksSaysSo();
     void bookmarkAddedWhileTheEditDialogIsOpenIsKept();
+    void bookmarkOnAnIdBelowOneSurvivesTheEditDialog_data();
+    void bookmarkOnAnIdBelowOneSurvivesTheEditDialog();
     void menuItemJumpsByNumericId_data();
     void menuItemJumpsByNumericId();
 };
@@ -368,6 +370,42 @@ void BookmarksTest::bookmarkAddedWhileTheEditDialogIsOpenIsKept() {
              (QStringList{"Romans second", "1 Thessalonians added later"}));
     QCOMPARE(BookMarkID[1], QString("1050"));
     QCOMPARE(SettingsStore::read("BookMarkID1"), QString("1050"));
+}
+
+void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog_data() {
+    QTest::addColumn<qint64>("id");
+    QTest::newRow("zero") << qint64(0);
+    QTest::newRow("negative") << qint64(-5);
+}
+
+void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog() {
+    // Mended fault: the edit dialog showed only rows whose ID was above 0, and its "&Ok"
+    // dropped the hidden ones, so removing one bookmark lost a bookmark on such a section.
+    QFETCH(qint64, id);
+    QList<SectionRow> rows = simpleSections(4);
+    rows[2].id = id;
+    auto main = startProgramOn(rows);
+    QVERIFY(main);
+    moveTo(main.get(), 1000);
+    addBookmark(main.get(), "normal");
+    moveTo(main.get(), id);
+    addBookmark(main.get(), "below one");
+    QCOMPARE(BookMarkID[1], QString::number(id));
+
+    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QVERIFY(edit);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QVERIFY(edit->txtBookmark[1]->isVisible());
+    QCOMPARE(edit->txtBookmark[1]->text(), QString("below one"));
+    QTest::mouseClick(edit->cmdClear[0], Qt::LeftButton);
+    QTest::mouseClick(edit->cmdBookmark[1], Qt::LeftButton);
+    QTRY_VERIFY(!edit);
+
+    QCOMPARE(visibleBookmarkItems(main.get()), QStringList{"Romans below one"});
+    QCOMPARE(BookMarkID[0], QString::number(id));
+    moveTo(main.get(), 1000);
+    main->mnuBookMark[3]->trigger();
+    QCOMPARE(currentId(main.get()), id);
 }
 
 void BookmarksTest::menuItemJumpsByNumericId_data() {
