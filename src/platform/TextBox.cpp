@@ -16,8 +16,20 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
 void TextBox::setText(const QString& text) {
     m_text = text;
     m_settingText = true;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // One widget position for each CR LF and for every other character. The document takes a
+    // lone CR for a line break too, and would merge it with an LF that follows it ("\r\r\n"),
+    // so it is shown as an LF of its own.
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            shown += QLatin1Char('\n');
+        } else {
+            shown += text[i];
+        }
+    }
     setPlainText(shown);
     m_settingText = false;
 }

@@ -10,6 +10,8 @@ class TextBoxTest : public QObject {
 private slots:
     void selectionCountsCrLf_data();
     void selectionCountsCrLf();
+    void selectionAfterOddLineBreaksMarksTheSameText_data();
+    void selectionAfterOddLineBreaksMarksTheSameText();
     void typedTextComesBackWithCrLfAndUnchangedCharacters();
 };
 
@@ -33,6 +35,29 @@ void TextBoxTest::selectionCountsCrLf() {
     QCOMPARE(box.selStart(), start);
     QCOMPARE(box.selText(), selected);
     QCOMPARE(box.selLength(), int(selected.size()));
+}
+
+void TextBoxTest::selectionAfterOddLineBreaksMarksTheSameText_data() {
+    QTest::addColumn<QString>("text");
+    // Mended fault: a lone CR before a CR LF ("\r\r\n", or a section ending in CR on a page)
+    // made one line break in the widget but two in the text, so every later selection marked
+    // the character after the one meant.
+    QTest::newRow("cr before cr lf") << "alpha\r\r\nbeta gamma";
+    QTest::newRow("section ending in cr") << "alpha\r\r\n\r\nbeta gamma\r\n\r\n";
+    QTest::newRow("lone cr") << "alpha\rbeta gamma";
+    QTest::newRow("lone lf") << "alpha\nbeta gamma";
+}
+
+void TextBoxTest::selectionAfterOddLineBreaksMarksTheSameText() {
+    QFETCH(QString, text);
+    TextBox box;
+    box.setText(text);
+    QCOMPARE(box.text(), text);
+    const int start = int(text.indexOf("gamma"));
+    box.select(start, 5);
+    QCOMPARE(box.selText(), QString("gamma"));
+    QCOMPARE(box.textCursor().selectedText(), QString("gamma")); // what the reader sees
+    QCOMPARE(box.selStart(), start);
 }
 
 void TextBoxTest::typedTextComesBackWithCrLfAndUnchangedCharacters() {
