@@ -1,13 +1,16 @@
 // The note pane of the main window: the note box bound to the note field of the current
 // section, the splitter bar above it and the View menu's "&Note Window" toggle.
 #include "app/Globals.h"
+#include "book/BookDatabase.h"
 #include "book/BookError.h"
+#include "platform/Sqlite.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "reader/frmMain.h"
 #include "settings/ProgramSettings.h"
 
 #include <QCursor>
+#include <QHash>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +30,10 @@ std::int16_t toInt16(double value) {
     return std::int16_t(rounded);
 }
 
+// Notes whose write failed, by record: shown again when their section comes back and tried
+// again when it is left, and once more at exit, so that the typed text is never dropped.
+QHash<Recordset::Bookmark, QString> unsavedNotes;
+
 QString errorText(const std::exception& e) {
     if (const auto* book = dynamic_cast<const BookError*>(&e))
         return book->description();
@@ -36,6 +43,7 @@ QString errorText(const std::exception& e) {
 
 void frmMain::BindNote() {
     noteState = NoteState{};
+    unsavedNotes.clear();
     // A multi-line box with a vertical scroll bar only: lines wrap at the box's width.
     txtNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNote->setProperty(noteRecordProperty, QVariant());
@@ -67,10 +75,12 @@ void frmMain::BindNote() {
         if (record.isValid() && record == txtNote->property(noteRecordProperty) &&
             (noteState.dirty || note == txtNote->property(noteLoadedProperty).toString()))
             return;
+        const auto kept =
+            record.isValid() ? unsavedNotes.constFind(record.toLongLong()) : unsavedNotes.cend();
         noteState.loading = true;
-        txtNote->setText(note);
+        txtNote->setText(kept != unsavedNotes.cend() ? *kept : note);
         noteState.loading = false;
-        noteState.dirty = false;
+        noteState.dirty = kept != unsavedNotes.cend();
         txtNote->setProperty(noteRecordProperty, record);
         txtNote->setProperty(noteLoadedProperty, note);
         // Without a current record there is nothing to write a note to.
@@ -78,43 +88,89 @@ void frmMain::BindNote() {
     });
 }
 
-bool frmMain::WritePendingNote() {
-    if (!noteState.dirty)
+namespace {
+// The note in the box, written to its own record while that record is current.
+bool writeBoxNote(frmMain& main) {
+    if (!main.noteState.dirty)
         return true;
-    const QVariant record = txtNote->property(noteRecordProperty);
+    const QVariant record = main.txtNote->property(noteRecordProperty);
     if (!record.isValid()) {
-        noteState.dirty = false;
+        main.noteState.dirty = false;
         return true;
     }
-    QString note = txtNote->text();
+    QString note = main.txtNote->text();
     if (note.isEmpty()) {
         // A cleared note is stored as one space, however the box was left.
-        noteState.loading = true;
-        txtNote->setText(" ");
-        noteState.loading = false;
+        main.noteState.loading = true;
+        main.txtNote->setText(" ");
+        main.noteState.loading = false;
         note = " ";
     }
-    if (note == txtNote->property(noteLoadedProperty).toString()) {
-        noteState.dirty = false;
+    if (note == main.txtNote->property(noteLoadedProperty).toString()) {
+        main.noteState.dirty = false;
+        unsavedNotes.remove(record.toLongLong());
         return true;
     }
     try {
-        Recordset& rs = book();
+        Recordset& rs = main.book();
         // Composing a page walks past the following sections and comes back: the note is
         // written while its own section is current, never to another one.
         if (!rs.hasCurrent() || QVariant(rs.bookmark()) != record)
             return false;
         rs.setNote(note);
-        txtNote->setProperty(noteLoadedProperty, note);
-        noteState.dirty = false;
+        unsavedNotes.remove(record.toLongLong());
+        main.txtNote->setProperty(noteLoadedProperty, note);
+        main.noteState.dirty = false;
         return true;
     } catch (const std::exception& e) {
         // Still pending: while the section stays (a redraw), the next leave and the end of
-        // the program try again, and say so again if it fails.
+        // the program try again, and say so again if it fails; kept for when it comes back.
+        unsavedNotes.insert(record.toLongLong(), note);
         ui().message(QStringLiteral("Your note could not be saved:\r\n\r\n") + errorText(e),
                      MsgIcon::Exclamation);
         return false;
     }
+}
+
+// Writes the kept notes of sections other than the one in the box; the first failure's text.
+QString writeUnsavedNotes(BookDatabase* database, const QVariant& inBox) {
+    QString failure;
+    for (auto it = unsavedNotes.begin(); it != unsavedNotes.end();) {
+        if (inBox.isValid() && it.key() == inBox.toLongLong()) {
+            ++it;
+            continue;
+        }
+        try {
+            if (!database)
+                throw BookError(QStringLiteral("No book is open."));
+            SqliteStatement update(database->sqlite(),
+                                   QStringLiteral("UPDATE tblMain SET note = ? WHERE rowid = ?"));
+            update.bind(1, QVariant(it.value()));
+            update.bind(2, QVariant(it.key()));
+            update.step();
+            it = unsavedNotes.erase(it);
+        } catch (const std::exception& e) {
+            if (failure.isEmpty())
+                failure = errorText(e);
+            ++it;
+        }
+    }
+    return failure;
+}
+} // namespace
+
+bool frmMain::WritePendingNote() {
+    const bool written = writeBoxNote(*this);
+    // At exit the notes kept from failed writes get a last try; the reader hears of a failure
+    // once, whichever note it was.
+    if (m_unloaded && !unsavedNotes.isEmpty()) {
+        const QString failure =
+            writeUnsavedNotes(m_database.get(), txtNote->property(noteRecordProperty));
+        if (written && !failure.isEmpty())
+            ui().message(QStringLiteral("Your note could not be saved:\r\n\r\n") + failure,
+                         MsgIcon::Exclamation);
+    }
+    return written;
 }
 
 void frmMain::txtNote_Guard() {

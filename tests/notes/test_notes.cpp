@@ -85,6 +85,7 @@ private slots:
     void clearedNoteIsStoredAsOneSpace();
     void noteTextComesBackUnchanged();
     void lockedBookTellsTheReaderTheNoteWasNotSaved();
+    void noteThatCouldNotBeSavedIsKept();
 
     void noteWindowToggleKeepsTheHeight();
     void splitterRelease_data();
@@ -344,6 +345,41 @@ void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
     other.exec("ROLLBACK");
     QCOMPARE(storedNote(1000), QVariant("Nothing here"));
     QCOMPARE(storedNote(1020), QVariant());
+}
+
+void NotesTest::noteThatCouldNotBeSavedIsKept() {
+    // A mended fault: a note whose write failed as its section was left was gone for good
+    // once the box showed the next section. It is kept, shown again on its section, written
+    // when that section is left with the book writable again, and tried once more at exit.
+    main = startProgramOn(notedSections());
+    QVERIFY(main);
+    SqliteDatabase other(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite);
+    other.exec("BEGIN IMMEDIATE");
+    typeNote(main.get(), "keep me");
+    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QCOMPARE(main->txtNote->text(), QString("Grace and mercy"));
+    QTest::mouseClick(main->datMain->previousButton(), Qt::LeftButton);
+    QCOMPARE(currentId(main.get()), 1000);
+    QCOMPARE(main->txtNote->text(), QString("keep me"));
+    QCOMPARE(scriptedUi->messages.size(), 1);
+
+    other.exec("ROLLBACK");
+    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QCOMPARE(storedNote(1000), QVariant("keep me"));
+
+    // Kept for a section that is not current at exit: written then.
+    scriptedUi->clear();
+    other.exec("BEGIN IMMEDIATE");
+    typeNote(main.get(), "at exit");
+    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    other.exec("ROLLBACK");
+    scriptedUi->clear();
+    main->close();
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(storedNote(1010), QVariant("at exit"));
 }
 
 void NotesTest::noteWindowToggleKeepsTheHeight() {
