@@ -2,6 +2,7 @@
 
 #include "about/frmSplash.h"
 #include "app/ConstantTables.h"
+#include "app/Globals.h"
 #include "reader/frmMain.h"
 #include "settings/ProgramSettings.h"
 
@@ -23,6 +24,8 @@ void setEndProgramHandler(std::function<void()> handler) {
 }
 
 std::unique_ptr<frmMain> StartProgram() {
+    // Every flag starts False (a program started again in the same process starts afresh).
+    WritingPage = PageFound = PageSearching = QueryActive = IgnoreSectionClick = false;
     FillConstantTables();
     LoadSettings();
     auto splash = std::make_unique<frmSplash>();

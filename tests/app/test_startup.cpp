@@ -24,6 +24,7 @@ private slots:
     void cleanup();
     void firstPage_data();
     void firstPage();
+    void flagsStartFalse();
     void closing_data();
     void closing();
 };
@@ -103,6 +104,15 @@ void StartupTest::firstPage() {
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
     QCOMPARE(QApplication::focusWidget(), main->txtFind);
+}
+
+void StartupTest::flagsStartFalse() {
+    WritingPage = PageSearching = QueryActive = IgnoreSectionClick = true;
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QVERIFY(!WritingPage && !PageSearching && !QueryActive && !IgnoreSectionClick);
+    QVERIFY(PageFound); // the first page was reached
+    QCOMPARE(main->windowTitle(), QString("Orrindel - Section: Romans  pp.1-3"));
 }
 
 void StartupTest::closing_data() {
