@@ -26,23 +26,6 @@ QList<SectionRow> gotoBook() {
     return rows;
 }
 
-// The controls that Tab visits from the one with the focus, by name (a combo's own line edit
-// counts as the combo).
-QStringList tabChain(int count) {
-    QStringList names;
-    for (int i = 0; i < count; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* named = focus;
-        while (named && named->objectName().isEmpty())
-            named = named->parentWidget();
-        names << (named ? named->objectName() : QString());
-        if (!focus)
-            break;
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return names;
-}
-
 const QString rangeMessage = "Please enter or choose a number between 3 and 269";
 } // namespace
 

@@ -15,23 +15,6 @@ namespace {
 const QString longBody = "Second section, marked, with a body that runs well past the seventy "
                          "characters that a header line shows.";
 
-// The controls that Tab visits from the one with the focus, by name (a combo's own line edit
-// counts as the combo).
-QStringList tabChain(int count) {
-    QStringList names;
-    for (int i = 0; i < count; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* named = focus;
-        while (named && named->objectName().isEmpty())
-            named = named->parentWidget();
-        names << (named ? named->objectName() : QString());
-        if (!focus)
-            break;
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return names;
-}
-
 QList<SectionRow> headerBook() {
     return {
         {3001, "   First section with leading blanks  ", 1, "Romans"},

@@ -39,22 +39,6 @@ const QString nothingFound =
     "There were no paragraphs with the text you chose. Try other text, or less text.";
 const QString refusedInQuery =
     "You can't use this tool in a query. Press the UnQuery button if need be.";
-// The controls that Tab visits from the one with the focus, by name (a combo's own line edit
-// counts as the combo).
-QStringList tabChain(int count) {
-    QStringList names;
-    for (int i = 0; i < count; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* named = focus;
-        while (named && named->objectName().isEmpty())
-            named = named->parentWidget();
-        names << (named ? named->objectName() : QString());
-        if (!focus)
-            break;
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return names;
-}
 } // namespace
 
 class QueryTest : public QObject {

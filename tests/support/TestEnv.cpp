@@ -52,6 +52,21 @@ void whenModal(std::function<void(QWidget*)> action) {
     timer->start();
 }
 
+QStringList tabChain(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* named = focus;
+        while (named && named->objectName().isEmpty())
+            named = named->parentWidget();
+        names << (named ? named->objectName() : QString());
+        if (!focus)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+}
+
 int runOrrindelTest(int argc, char** argv, QObject* test) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());

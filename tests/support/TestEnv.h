@@ -5,6 +5,7 @@
 #include "ScriptedUi.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -24,6 +25,10 @@ void clearSettings();
 // Runs `action` as soon as a modal window is open (the window's dialog is passed), so a test
 // can drive a modal window from inside; gives up after a few seconds.
 void whenModal(std::function<void(QWidget*)> action);
+
+// The controls that Tab visits from the one with the focus, by objectName (an unnamed child,
+// such as a combo's own line edit, counts as its named parent).
+QStringList tabChain(int count);
 
 // Defines main(): sets a temporary HOME, the offscreen platform and test mode, installs a
 // scripted Ui (the global `scriptedUi`), and runs the test object.
