@@ -6,6 +6,13 @@
 #include <QString>
 #include <memory>
 
+// The book's one table, as the tools that make a book create it (the program never does).
+inline const char* const BookTableSql =
+    "CREATE TABLE tblMain(ID INTEGER NOT NULL UNIQUE, body TEXT, note TEXT, page INTEGER, "
+    "roman TEXT)";
+inline const char* const InsertSectionSql =
+    "INSERT INTO tblMain(ID, body, note, page, roman) VALUES(?,?,?,?,?)";
+
 class BookDatabase {
 public:
     enum class Access { ReadWrite, ReadOnly };

@@ -1,5 +1,6 @@
 #include "BookBuilder.h"
 
+#include "book/BookDatabase.h"
 #include "platform/Sqlite.h"
 
 #include <QDir>
@@ -9,11 +10,9 @@ QString writeBook(const QString& path, const QList<SectionRow>& sections) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     SqliteDatabase db(path, SqliteDatabase::Mode::Create);
-    db.exec("CREATE TABLE tblMain(ID INTEGER NOT NULL UNIQUE, body TEXT, note TEXT, page INTEGER, "
-            "roman TEXT)");
+    db.exec(BookTableSql);
     db.exec("BEGIN");
-    SqliteStatement insert(db,
-                           "INSERT INTO tblMain(ID, body, note, page, roman) VALUES(?,?,?,?,?)");
+    SqliteStatement insert(db, InsertSectionSql);
     for (const SectionRow& s : sections) {
         insert.reset();
         insert.bind(1, QVariant(s.id));

@@ -6,6 +6,7 @@
 //
 // It never overwrites a file: a book holds the reader's notes.
 #include "app/ConstantTables.h"
+#include "book/BookDatabase.h"
 #include "platform/Sqlite.h"
 
 #include <QCoreApplication>
@@ -231,11 +232,9 @@ std::vector<int> pagesByLength(const std::vector<Section>& sections, int lastPag
 void writeBook(const QString& path, const std::vector<Section>& sections,
                const std::vector<int>& pages) {
     SqliteDatabase db(path, SqliteDatabase::Mode::Create);
-    db.exec("CREATE TABLE tblMain(ID INTEGER NOT NULL UNIQUE, body TEXT, note TEXT, page INTEGER, "
-            "roman TEXT)");
+    db.exec(BookTableSql);
     db.exec("BEGIN");
-    SqliteStatement insert(db,
-                           "INSERT INTO tblMain(ID, body, note, page, roman) VALUES(?,?,?,?,?)");
+    SqliteStatement insert(db, InsertSectionSql);
     // IDs are not row positions: they start high, leave gaps, and each writing starts at the
     // next hundred.
     qint64 id = 10001;
