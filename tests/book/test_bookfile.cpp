@@ -62,6 +62,7 @@ private slots:
     void currentDirectoryAloneIsCandidateThree();
     void noCandidateFound();
     void folderIsNotAFile();
+    void linksCountByWhatTheyPointTo();
     void unreadableFileCountsAsFound();
     void bookLockedByAnotherProgram_data();
     void bookLockedByAnotherProgram();
@@ -104,6 +105,21 @@ void BookFileTest::folderIsNotAFile() {
     QVERIFY(!FileExists(first));
     writeBook("mirval.mdb", simpleSections(1));
     QCOMPARE(locateDatabase(), QString("mirval.mdb"));
+}
+
+// A link to a book is found; a link whose book was removed is passed over like a missing file.
+void BookFileTest::linksCountByWhatTheyPointTo() {
+    const QString first = databaseCandidates()[0];
+    QVERIFY(QDir().mkpath(QFileInfo(first).absolutePath()));
+    const QString target = QDir::current().absoluteFilePath("elsewhere.mdb");
+    writeBook(target, simpleSections(1));
+    QVERIFY(QFile::link(target, first));
+    QVERIFY(FileExists(first));
+    QCOMPARE(locateDatabase(), first);
+    QVERIFY(QFile::remove(target));
+    QVERIFY(!FileExists(first));
+    if (!systemCandidateExists())
+        QCOMPARE(locateDatabase(), QString());
 }
 
 void BookFileTest::unreadableFileCountsAsFound() {
