@@ -6,6 +6,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv)
 
+# Faces with the metrics of the Times New Roman and Arial that the program asks for.
+packages+=(fonts-liberation2)
 source scripts/install-missing.sh
 
 install_missing "${packages[@]}"

@@ -2,6 +2,7 @@
 
 #include "app/CenterForm.h"
 #include "app/Globals.h"
+#include "platform/InterfaceFont.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -53,7 +54,7 @@ frmSplash::frmSplash(QWidget* parent)
     lblTitle->setObjectName("lblTitle");
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setStyleSheet("color: rgb(255, 128, 128); background: transparent;");
-    lblTitle->setFont(QFont("MS Sans Serif", 18));
+    lblTitle->setFont(interfaceFont(18));
     placeTwips(lblTitle, 105, 525, 4215, 960);
 
     CenterForm(this);

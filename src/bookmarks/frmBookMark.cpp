@@ -3,6 +3,7 @@
 #include "app/CenterForm.h"
 #include "bookmarks/BookmarkTable.h"
 #include "platform/DialogFrame.h"
+#include "platform/InterfaceFont.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
@@ -63,8 +64,7 @@ frmBookMark::frmBookMark(QWidget* parent) : QDialog(parent) {
     }
     grid->setRowMinimumHeight(0, Twips::toPixelsY(210));
 
-    QFont sectionFont("MS Sans Serif");
-    sectionFont.setPointSizeF(8.25);
+    QFont sectionFont = interfaceFont(8.25);
     sectionFont.setBold(true);
     for (int r = 0; r < Rows; ++r) {
         const int row = r + 1;

@@ -11,6 +11,7 @@
 #include "output/Printing.h"
 #include "output/TextFile.h"
 #include "platform/Clock.h"
+#include "platform/InterfaceFont.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
@@ -51,13 +52,6 @@ template <typename W> W* named(W* widget, const QString& name) {
     return widget;
 }
 
-// QFont's constructor takes whole points; the design's sizes are fractions.
-QFont sansSerif(double points) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    return font;
-}
-
 QLabel* stepLabel(const QString& caption, QWidget* parent, const QString& name) {
     auto* label = named(new QLabel(caption, parent), name);
     label->setAlignment(Qt::AlignCenter);
@@ -66,7 +60,7 @@ QLabel* stepLabel(const QString& caption, QWidget* parent, const QString& name) 
     palette.setColor(QPalette::Window, Qt::blue);
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    label->setFont(sansSerif(13.5));
+    label->setFont(interfaceFont(13.5));
     return label;
 }
 } // namespace
@@ -82,7 +76,7 @@ frmFeast::frmFeast(QWidget* parent)
     setObjectName("frmFeast");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("19-Day Feast Preparation Wizard");
-    setFont(sansSerif(8.25));
+    setFont(interfaceFont(8.25));
     markProgramWindow(this);
     setFixedSize(Twips::sizeToPixels(ClientWidth, ClientHeight));
     buildControls();

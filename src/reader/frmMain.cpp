@@ -8,6 +8,7 @@
 #include "book/BookError.h"
 #include "book/DatabaseLocation.h"
 #include "book/FileExists.h"
+#include "platform/InterfaceFont.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
@@ -72,7 +73,7 @@ void frmMain::buildControls() {
     famHidden->setFrameShape(QFrame::NoFrame);
     txtMain = named(new TextBox(famHidden), "txtMain");
     txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMain->setFont(QFont("MS Sans Serif", 9.75));
+    txtMain->setFont(interfaceFont(9.75));
     cmdBar = named(new QPushButton("Enter note here", famHidden), "cmdBar");
     cmdBar->setFocusPolicy(Qt::TabFocus);
     txtNote = named(new TextBox(famHidden), "txtNote");
