@@ -4,7 +4,6 @@
 
 QString FeastNames[FeastCount + 1];
 QString FeastDates[FeastCount + 1];
-QString WritingTitles[WritingCount + 1];
 
 void FillConstantTables() {
     static const char* const names[FeastCount] = {
@@ -16,17 +15,10 @@ void FillConstantTables() {
         "June 24",      "July 13",    "August 1",   "August 20",   "September 8",
         "September 27", "October 16", "November 4", "November 23", "December 12",
         "December 31",  "January 19", "February 7", "March 2"};
-    // The writings of the sample book, in book order; they are the values of the roman field.
-    static const char* const titles[WritingCount] = {
-        "Romans",      "1 Corinthians", "2 Corinthians",   "Galatians",       "Ephesians",
-        "Philippians", "Colossians",    "1 Thessalonians", "2 Thessalonians", "1 Timothy",
-        "2 Timothy",   "Titus",         "Philemon",        "Hebrews",         "James"};
     for (int i = 0; i < FeastCount; ++i) {
         FeastNames[i + 1] = QString::fromLatin1(names[i]);
         FeastDates[i + 1] = QString::fromLatin1(dates[i]);
     }
-    for (int i = 0; i < WritingCount; ++i)
-        WritingTitles[i + 1] = QString::fromLatin1(titles[i]);
     IgnoreSectionClick = false;
     PageSearching = false;
 }

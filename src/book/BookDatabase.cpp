@@ -33,12 +33,22 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path) {
     checkIsBook();
     try {
         registerJetFunctions(m_db->handle());
+        readWritingTitles();
     } catch (const SqliteError& e) {
         throw BookError(e.description());
     }
 }
 
 BookDatabase::~BookDatabase() = default;
+
+void BookDatabase::readWritingTitles() {
+    // A title page or other section outside every writing has a Null or blank roman.
+    SqliteStatement select(*m_db,
+                           QStringLiteral("SELECT roman FROM tblMain WHERE TRIM(roman) <> '' "
+                                          "GROUP BY roman ORDER BY MIN(rowid)"));
+    while (select.step())
+        m_writingTitles << select.column(0).toString();
+}
 
 void BookDatabase::checkIsBook() {
     QSet<QString> columns;

@@ -4,6 +4,7 @@
 #include "platform/Sqlite.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // The book's one table, as the tools that make a book create it (the program never does).
@@ -26,11 +27,16 @@ public:
     BookDatabase& operator=(const BookDatabase&) = delete;
 
     const QString& path() const { return m_path; }
+    // The titles of the book's writings (the distinct non-blank roman values), each where its
+    // writing first begins along the reading order. Read once, when the book is opened.
+    const QStringList& writingTitles() const { return m_writingTitles; }
     SqliteDatabase& sqlite() { return *m_db; }
 
 private:
     void checkIsBook();
+    void readWritingTitles();
 
     QString m_path;
     std::unique_ptr<SqliteDatabase> m_db;
+    QStringList m_writingTitles;
 };

@@ -282,8 +282,7 @@ bool frmMain::Form_Load() {
     if (!LoadDataBase())
         return false;
     cmbGoto->clear();
-    for (int row = 1; row <= WritingCount; ++row)
-        cmbGoto->addItem(WritingTitles[row]);
+    cmbGoto->addItems(m_database->writingTitles());
     IgnoreSectionClick = true;
     cmbGoto->setCurrentIndex(0);
     IgnoreSectionClick = false;

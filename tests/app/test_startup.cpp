@@ -2,7 +2,6 @@
 // at start, the window's place, and the two ways of closing.
 #include "TestEnv.h"
 
-#include "app/ConstantTables.h"
 #include "app/Globals.h"
 #include "app/StartProgram.h"
 #include "platform/Twips.h"
@@ -25,6 +24,7 @@ private slots:
     void firstPage_data();
     void firstPage();
     void flagsStartFalse();
+    void sectionListComesFromTheBook();
     void closing_data();
     void closing();
 };
@@ -50,13 +50,12 @@ void StartupTest::firstPage() {
         SettingsStore::write("NoteHeight", storedNoteHeight);
         SettingsStore::sync();
     }
-    FillConstantTables();
-    // The first section belongs to the second writing, so choosing the first title in the
-    // combo would move the book if start-up let the choice through.
-    QList<SectionRow> book = {{1, "First.", 1, WritingTitles[2]},
-                              {2, "Second.", 1, WritingTitles[2]},
-                              {3, "Third.", 2, WritingTitles[2]},
-                              {4, "Fourth.", 3, WritingTitles[1]}};
+    // The first section belongs to no writing, so choosing the first title in the combo
+    // would move the book if start-up let the choice through.
+    QList<SectionRow> book = {{1, "First.", 1, QVariant()},
+                              {2, "Second.", 1, "1 Corinthians"},
+                              {3, "Third.", 2, "1 Corinthians"},
+                              {4, "Fourth.", 3, "Romans"}};
     auto main = startProgramOn(book);
     QVERIFY(main);
     QVERIFY(main->isVisible());
@@ -64,7 +63,7 @@ void StartupTest::firstPage() {
 
     QCOMPARE(main->book().field("ID").toLongLong(), qint64(1));
     QCOMPARE(main->txtMain->text(), QString("First.\r\n\r\nSecond.\r\n\r\nThird.\r\n\r\n"));
-    QCOMPARE(main->windowTitle(), "Orrindel - Section: " + WritingTitles[2] + "  pp.1-3");
+    QCOMPARE(main->windowTitle(), QString("Orrindel  pp.1-3"));
 
     QCOMPARE(int(ProgramSettings.ParagraphsPerPage), 3);
     for (int k = 1; k <= 10; ++k)
@@ -89,9 +88,9 @@ void StartupTest::firstPage() {
     QCOMPARE(main->width(), int(screen.width() * 0.98));
     QCOMPARE(main->height(), int(screen.height() * 0.95));
 
-    QCOMPARE(main->cmbGoto->count(), WritingCount);
+    QCOMPARE(main->cmbGoto->count(), 2);
     QCOMPARE(main->cmbGoto->currentIndex(), 0);
-    QCOMPARE(main->cmbGoto->currentText(), WritingTitles[1]);
+    QCOMPARE(main->cmbGoto->currentText(), QString("1 Corinthians"));
     QVERIFY(!IgnoreSectionClick);
 
     QCOMPARE(main->hsbMain->minimum(), 1);
@@ -113,6 +112,28 @@ void StartupTest::flagsStartFalse() {
     QVERIFY(!WritingPage && !PageSearching && !QueryActive && !IgnoreSectionClick);
     QVERIFY(PageFound); // the first page was reached
     QCOMPARE(main->windowTitle(), QString("Orrindel - Section: Romans  pp.1-3"));
+}
+
+// The section list is the book's own: each writing's title once, in the order the writings
+// begin along the reading order (not the order of the IDs); a section that belongs to no
+// writing (a Null, empty or blank title) adds nothing.
+void StartupTest::sectionListComesFromTheBook() {
+    const QList<SectionRow> book = {
+        {90, "Title page.", 1, QVariant()}, {80, "Morning one.", 1, "Songs of the Morning"},
+        {70, "Between.", 2, QString()},     {60, "Letter one.", 2, "A Letter Home"},
+        {50, "Blanks.", 3, "   "},          {40, "Morning again.", 3, "Songs of the Morning"},
+        {30, "The end.", 4, "Last Words"}};
+    auto main = startProgramOn(book);
+    QVERIFY(main);
+    QStringList items;
+    for (int i = 0; i < main->cmbGoto->count(); ++i)
+        items << main->cmbGoto->itemText(i);
+    QCOMPARE(items, QStringList({"Songs of the Morning", "A Letter Home", "Last Words"}));
+
+    main->cmbGoto->setCurrentIndex(1);
+    emit main->cmbGoto->activated(1);
+    QCOMPARE(main->book().field("ID").toLongLong(), qint64(60));
+    QVERIFY(scriptedUi->messages.isEmpty());
 }
 
 void StartupTest::closing_data() {

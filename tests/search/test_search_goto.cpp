@@ -1,6 +1,5 @@
 #include "TestEnv.h"
 
-#include "app/ConstantTables.h"
 #include "app/Globals.h"
 #include "reader/frmMain.h"
 #include "search/frmGoto.h"
@@ -179,9 +178,8 @@ void GotoTest::sectionComboGoesToTheWriting() {
     QCOMPARE(currentId(), 5030);
     scriptedUi->clear();
 
-    WritingTitles[2] = title;
     IgnoreSectionClick = true;
-    main->cmbGoto->setItemText(1, WritingTitles[2]);
+    main->cmbGoto->setItemText(1, title);
     main->cmbGoto->setCurrentIndex(1);
     IgnoreSectionClick = false;
     emit main->cmbGoto->activated(1);

@@ -5,7 +5,6 @@
 //   make-sample-book --whole-bible OUTPUT.mdb  all 66 books, one section per verse (benchmarks)
 //
 // It never overwrites a file: a book holds the reader's notes.
-#include "app/ConstantTables.h"
 #include "book/BookDatabase.h"
 #include "platform/Sqlite.h"
 
@@ -92,6 +91,7 @@ const char* const BibleBooks[] = {"Genesis",
                                   "Revelation"};
 constexpr int BibleBookCount = int(sizeof BibleBooks / sizeof BibleBooks[0]);
 constexpr int FirstSampleBook = 44; // Romans, 0-based
+constexpr int SampleBookCount = 15; // Romans to James
 
 constexpr int SamplePages = 269;
 constexpr int WholeBiblePageLength = 1000; // characters of text per printed page
@@ -259,16 +259,16 @@ void writeBook(const QString& path, const std::vector<Section>& sections,
 }
 
 void makeBook(const QString& output, bool wholeBible) {
-    FillConstantTables();
     std::vector<Section> sections;
     std::vector<int> pages;
+    // The books' names are the writings' titles (roman), which the program lists as they are.
+    QString titles[BibleBookCount];
+    for (int b = 0; b < BibleBookCount; ++b)
+        titles[b] = QString::fromLatin1(BibleBooks[b]);
     if (wholeBible) {
         const std::vector<Verse> verses = readVerses(QStringLiteral("Gen1:1-Rev22:21"));
         if (verses.empty() || verses.back().book + 1 != BibleBookCount)
             throw Failure("the bible program did not print the 66 books");
-        QString titles[BibleBookCount];
-        for (int b = 0; b < BibleBookCount; ++b)
-            titles[b] = QString::fromLatin1(BibleBooks[b]);
         sections.push_back({QStringLiteral("The Holy Bible, King James Version. The whole text, "
                                            "one section for each verse."),
                             QString()});
@@ -277,15 +277,11 @@ void makeBook(const QString& output, bool wholeBible) {
         pages = pagesByLength(sections, 0, WholeBiblePageLength);
     } else {
         const std::vector<Verse> verses = readVerses(QStringLiteral("Rom1:1-Jas5:20"));
-        if (verses.empty() || verses.back().book + 1 != WritingCount)
+        if (verses.empty() || verses.back().book + 1 != SampleBookCount)
             throw Failure("the bible program did not print the fifteen books Romans to James");
-        // The titles are the program's own table, so that `roman` always matches it.
         std::vector<Verse> shifted = verses;
         for (Verse& v : shifted)
             v.book += FirstSampleBook;
-        QString titles[BibleBookCount];
-        for (int b = 0; b < WritingCount; ++b)
-            titles[FirstSampleBook + b] = WritingTitles[b + 1];
         sections.push_back({QStringLiteral("The Epistles, Romans to James, in the King James "
                                            "Version. A sample book: each section is a paragraph "
                                            "of a few verses."),

@@ -1,5 +1,5 @@
 // Runs make-sample-book and checks the books it writes against what the program relies on.
-#include "app/ConstantTables.h"
+#include "book/BookDatabase.h"
 #include "platform/Sqlite.h"
 
 #include <QFile>
@@ -10,6 +10,12 @@
 #include <QTest>
 
 namespace {
+
+// The writings of the sample book, in reading order.
+const QStringList SampleTitles = {
+    "Romans",      "1 Corinthians", "2 Corinthians",   "Galatians",       "Ephesians",
+    "Philippians", "Colossians",    "1 Thessalonians", "2 Thessalonians", "1 Timothy",
+    "2 Timothy",   "Titus",         "Philemon",        "Hebrews",         "James"};
 
 struct Run {
     int exitCode;
@@ -90,7 +96,6 @@ void checkCommonShape(const QList<Row>& rows) {
 class MakeSampleBookTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillConstantTables(); }
     void sampleBookHasTheShapeTheProgramExpects();
     void sampleBookIsTheSameEveryTime();
     void neverOverwritesAFile_data();
@@ -111,10 +116,9 @@ void MakeSampleBookTest::sampleBookHasTheShapeTheProgramExpects() {
     const QList<Row> rows = rowsOf(path);
     checkCommonShape(rows);
 
-    QStringList titles;
-    for (int i = 1; i <= WritingCount; ++i)
-        titles << WritingTitles[i];
-    QCOMPARE(titleRuns(rows), titles);
+    QCOMPARE(titleRuns(rows), SampleTitles);
+    // The program's section list, as the book gives it.
+    QCOMPARE(BookDatabase(path, BookDatabase::Access::ReadOnly).writingTitles(), SampleTitles);
 
     QCOMPARE(rows.last().page, 269);
     QSet<int> pagesWithSections;
@@ -180,8 +184,7 @@ void MakeSampleBookTest::wholeBibleIsLarge() {
     QCOMPARE(runs.size(), 66);
     QCOMPARE(runs.first(), QString("Genesis"));
     QCOMPARE(runs.last(), QString("Revelation"));
-    for (int i = 1; i <= WritingCount; ++i)
-        QCOMPARE(runs[44 + i - 1], WritingTitles[i]);
+    QCOMPARE(runs.mid(44, SampleTitles.size()), SampleTitles);
     QVERIFY(rows.last().page > 269);
 }
 
