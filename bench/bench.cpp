@@ -12,7 +12,7 @@
 #include "platform/Sqlite.h"
 #include "platform/Ui.h"
 #include "reader/frmMain.h"
-#include "search/SearchText.h"
+#include "reading/SearchText.h"
 #include "search/frmHeaders.h"
 #include "settings/ProgramSettings.h"
 

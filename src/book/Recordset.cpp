@@ -229,7 +229,10 @@ QVariant Recordset::field(const QString& name) const {
 }
 
 void Recordset::setNote(const QString& note) {
-    const qint64 rowid = currentRowid();
+    setNote(currentRowid(), note);
+}
+
+void Recordset::setNote(Bookmark rowid, const QString& note) {
     BookDatabase& db = requireDatabase(m_database);
     try {
         SqliteStatement update(db.sqlite(),

@@ -69,6 +69,10 @@ public:
     // Writes the note field of the current record. Throws BookError with the reason when the
     // file refuses the write (read-only, locked) or there is no current record.
     void setNote(const QString& note);
+    // Writes the note field of the record with this bookmark, whether or not it is in the
+    // current set (a note kept from an earlier query). Throws BookError as above, and when
+    // the record is gone.
+    void setNote(Bookmark record, const QString& note);
 
 signals:
     void aboutToLeave();

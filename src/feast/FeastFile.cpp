@@ -3,7 +3,7 @@
 #include "app/ConstantTables.h"
 #include "app/Globals.h"
 #include "output/ExportFile.h"
-#include "search/SearchText.h"
+#include "reading/SearchText.h"
 
 #include <QLocale>
 

@@ -18,7 +18,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
-#include "search/SearchText.h"
+#include "reading/SearchText.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 

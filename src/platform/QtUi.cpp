@@ -91,6 +91,8 @@ public:
     }
 
     void beep() override { QApplication::beep(); }
+    void beginBusy() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    void endBusy() override { QApplication::restoreOverrideCursor(); }
 };
 
 QtUi qtUi;

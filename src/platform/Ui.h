@@ -35,6 +35,21 @@ public:
     // Colours in the Windows RGB encoding (red in the low byte).
     virtual std::optional<std::int32_t> chooseColor(std::int32_t initial) = 0;
     virtual void beep() = 0;
+    // The hourglass pointer for the whole screen, shown while work runs; calls nest.
+    virtual void beginBusy() {}
+    virtual void endBusy() {}
+};
+
+// Shows the hourglass pointer while a scope runs; every path restores it.
+class BusyPointer {
+public:
+    explicit BusyPointer(Ui& ui) : m_ui(ui) { m_ui.beginBusy(); }
+    ~BusyPointer() { m_ui.endBusy(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Ui& m_ui;
 };
 
 // The Ui in force: the Qt one unless a test installed another.

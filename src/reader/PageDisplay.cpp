@@ -6,7 +6,7 @@
 #include "book/BookError.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
-#include "reader/PageText.h"
+#include "reading/PageText.h"
 #include "settings/ProgramSettings.h"
 
 #include <optional>

@@ -7,7 +7,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
-#include "search/SearchText.h"
+#include "reading/SearchText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

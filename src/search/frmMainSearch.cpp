@@ -4,7 +4,7 @@
 
 #include "app/Globals.h"
 #include "platform/Ui.h"
-#include "search/SearchText.h"
+#include "reading/SearchText.h"
 #include "search/frmGoto.h"
 #include "search/frmHeaders.h"
 #include "search/frmQuery.h"

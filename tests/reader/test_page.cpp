@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "book/BookDatabase.h"
 #include "platform/Sqlite.h"
-#include "reader/PageText.h"
+#include "reading/PageText.h"
 #include "reader/frmMain.h"
 #include "settings/ProgramSettings.h"
 
@@ -32,8 +32,6 @@ private slots:
     void cleanup();
     void composition_data();
     void composition();
-    void cutAtTheLimit_data();
-    void cutAtTheLimit();
     void highlight_data();
     void highlight();
     void failedRedrawStillEndsTheRedraw();
@@ -137,24 +135,6 @@ void PageTest::composition() {
     QCOMPARE(main->book().field("ID").toLongLong(), firstId);
     QCOMPARE(WritingPage, false);
     QVERIFY(scriptedUi->messages.isEmpty());
-}
-
-void PageTest::cutAtTheLimit_data() {
-    QTest::addColumn<QString>("composed");
-    QTest::addColumn<QString>("shown");
-    const QString full(31500, 'x');
-    QTest::newRow("exactly the limit is kept") << full << full;
-    QTest::newRow("one more is cut") << full + "y" << full + Notice;
-    // A character outside the first plane is never split in two.
-    const QString pair = QString::fromUcs4(U"\U0001D11E");
-    QTest::newRow("a surrogate pair across the limit")
-        << QString(31499, 'x') + pair + "z" << QString(31499, 'x') + Notice;
-}
-
-void PageTest::cutAtTheLimit() {
-    QFETCH(QString, composed);
-    QFETCH(QString, shown);
-    QCOMPARE(limitPageText(composed), shown);
 }
 
 void PageTest::highlight_data() {

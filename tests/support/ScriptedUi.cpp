@@ -1,5 +1,6 @@
 #include "ScriptedUi.h"
 
+#include <QApplication>
 #include <QPrinter>
 
 MsgAnswer ScriptedUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
@@ -56,4 +57,12 @@ QStringList ScriptedUi::messageTexts() const {
     for (const ShownMessage& m : messages)
         texts << m.text;
     return texts;
+}
+
+void ScriptedUi::beginBusy() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void ScriptedUi::endBusy() {
+    QApplication::restoreOverrideCursor();
 }

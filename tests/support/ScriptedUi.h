@@ -33,6 +33,9 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     void beep() override { ++beeps; }
+    // The real pointer, so that a case can see it is restored.
+    void beginBusy() override;
+    void endBusy() override;
 
     void clear();
     QStringList messageTexts() const;

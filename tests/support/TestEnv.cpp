@@ -1,8 +1,10 @@
 #include "TestEnv.h"
 
 #include "app/StartProgram.h"
+#include "book/BookDatabase.h"
 #include "book/DatabaseLocation.h"
 #include "reader/frmMain.h"
+#include "reading/ReadingSession.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -27,6 +29,13 @@ std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections) {
             QCoreApplication::processEvents();
     }
     return main;
+}
+
+std::unique_ptr<ReadingSession> openSessionOn(const QList<SectionRow>& sections) {
+    auto session = std::make_unique<ReadingSession>(*scriptedUi);
+    session->setBook(std::make_unique<BookDatabase>(writeBook(firstCandidateBookPath(), sections)));
+    session->openWholeBook();
+    return session;
 }
 
 void clearSettings() {

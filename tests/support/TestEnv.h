@@ -11,6 +11,7 @@
 #include <memory>
 
 class frmMain;
+class ReadingSession;
 
 // The first candidate of the book search order under the temporary home.
 QString firstCandidateBookPath();
@@ -18,6 +19,10 @@ QString firstCandidateBookPath();
 // Writes a book at the first candidate and starts the program on it (settings as they are in
 // the temporary store). The main window is shown, active, and its first page drawn.
 std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections);
+
+// Writes a book at the first candidate and opens a reading session on it, without any window:
+// the whole book, its first page composed. Messages go to the scripted Ui.
+std::unique_ptr<ReadingSession> openSessionOn(const QList<SectionRow>& sections);
 
 // Removes every stored setting.
 void clearSettings();

@@ -1,4 +1,4 @@
-#include "search/SearchText.h"
+#include "reading/SearchText.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "reader/PageText.h"
+#include "reading/PageText.h"
 
 namespace {
 const QString LineBreak = QStringLiteral("\r\n");

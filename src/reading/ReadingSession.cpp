@@ -1,0 +1,384 @@
+#include "reading/ReadingSession.h"
+
+#include "book/BookDatabase.h"
+#include "book/BookError.h"
+#include "platform/Ui.h"
+#include "reading/PageText.h"
+#include "reading/SearchText.h"
+#include "settings/ProgramSettings.h"
+
+#include <optional>
+
+namespace {
+const QString WholeBook = QStringLiteral("tblMain");
+const QString ProgramCaption = QStringLiteral("Orrindel");
+
+QString errorText(const std::exception& e) {
+    return QString::fromStdString(e.what());
+}
+} // namespace
+
+ReadingSession::ReadingSession(Ui& ui, QObject* parent)
+    : QObject(parent), m_ui(ui), m_book(nullptr, this), m_notes(m_book, ui, this),
+      m_queryTerms(QueryTermCount) {
+    // The page is drawn first, then the note box follows the record; composing a page walks
+    // the record set and comes back, so the note box ignores those moves.
+    connect(&m_book, &Recordset::repositioned, this, [this] {
+        reposition();
+        if (!m_writingPage)
+            m_notes.followCurrentRecord();
+    });
+    connect(&m_book, &Recordset::aboutToLeave, this, [this] { m_notes.writeEdited(); });
+    connect(&m_notes, &NoteBinding::textReplaced, this, &ReadingSession::noteChanged);
+    connect(&m_notes, &NoteBinding::editableChanged, this, &ReadingSession::noteEditableChanged);
+}
+
+ReadingSession::~ReadingSession() {
+    // The record set must stop reading the book before the book closes.
+    m_book.setDatabase(nullptr);
+}
+
+void ReadingSession::setBook(std::unique_ptr<BookDatabase> book) {
+    m_book.setDatabase(book.get());
+    m_database = std::move(book);
+}
+
+void ReadingSession::openWholeBook() {
+    try {
+        m_book.setRecordSource(WholeBook);
+        m_book.refresh();
+    } catch (const BookError& e) {
+        m_ui.message(e.description(), MsgIcon::None);
+    }
+}
+
+void ReadingSession::setQueryActive(bool active) {
+    if (m_queryActive == active)
+        return;
+    m_queryActive = active;
+    emit queryModeChanged(active);
+}
+
+int ReadingSession::sectionsPerPage() const {
+    return ProgramSettings.ParagraphsPerPage;
+}
+
+void ReadingSession::setPage(const QString& text) {
+    m_pageText = text;
+    emit pageChanged(m_pageText);
+}
+
+void ReadingSession::setCaption(const QString& caption) {
+    m_caption = caption;
+    emit captionChanged(m_caption);
+}
+
+void ReadingSession::setFindText(const QString& text) {
+    if (m_findText == text)
+        return;
+    m_findText = text;
+    emit findTextChanged(m_findText);
+}
+
+void ReadingSession::setQueryTerms(const QStringList& terms) {
+    m_queryTerms = terms;
+    while (m_queryTerms.size() < QueryTermCount)
+        m_queryTerms.append(QString());
+    m_queryTerms = m_queryTerms.mid(0, QueryTermCount);
+}
+
+// --- the page and the reposition step ---
+
+void ReadingSession::redraw() {
+    if (m_writingPage)
+        return;
+    QString failure;
+    {
+        BusyPointer busy(m_ui);
+        setPage(QString());
+        m_writingPage = true;
+        std::optional<Recordset::Bookmark> start;
+        try {
+            if (!m_book.hasCurrent()) {
+                // Nothing to show (an empty book).
+                setCaption(ProgramCaption);
+            } else {
+                start = m_book.bookmark();
+                const QVariant fromPage = m_book.field(QStringLiteral("page"));
+                QList<QVariant> bodies;
+                for (int i = 1; i <= sectionsPerPage(); ++i) {
+                    bodies.append(m_book.field(QStringLiteral("body")));
+                    m_book.moveNext();
+                    if (m_book.eof()) {
+                        m_book.movePrevious();
+                        break;
+                    }
+                }
+                setPage(limitPageText(composePageText(bodies)));
+                const QVariant toPage = m_book.field(QStringLiteral("page"));
+                m_book.setBookmark(*start);
+                assignCaption(fromPage, toPage.isNull() ? QString() : toPage.toString());
+            }
+        } catch (const BookError& e) {
+            failure = e.description();
+            // The page must still begin at the section it started from.
+            try {
+                if (start && !(m_book.hasCurrent() && m_book.bookmark() == *start))
+                    m_book.setBookmark(*start);
+            } catch (const BookError&) {
+            }
+        }
+        m_writingPage = false;
+    }
+    if (!failure.isEmpty()) {
+        m_ui.message(failure, MsgIcon::None);
+        return;
+    }
+    const int found = pageHighlightPosition(m_pageText, m_findText);
+    if (found >= 0)
+        emit selectionRequested(found, int(m_findText.size()));
+}
+
+void ReadingSession::assignCaption(const QVariant& fromPage, const QString& toPage) {
+    QVariant roman;
+    try {
+        if (m_book.hasCurrent())
+            roman = m_book.field(QStringLiteral("roman"));
+    } catch (const BookError&) {
+        // No title to show.
+    }
+    setCaption(pageCaption(roman, fromPage, toPage, m_queryActive));
+}
+
+void ReadingSession::reposition() {
+    m_pageFound = true;
+    if (m_book.repositionFollowsFailedFind()) {
+        if (m_pageSearching) {
+            m_pageFound = false;
+            return;
+        }
+        m_ui.message(QStringLiteral("No more text found with your attributes."),
+                     MsgIcon::Information);
+    }
+    // An empty query result (BOF and EOF): back to the whole book. An empty book has nothing
+    // to go back to; its page just stays empty.
+    if (m_book.recordCount() == 0 && m_book.recordSource() != WholeBook) {
+        m_ui.message(QStringLiteral("There were no paragraphs with the text you chose. Try other "
+                                    "text, or less text."),
+                     MsgIcon::Information);
+        returnToWholeBook();
+        return;
+    }
+    if (!m_writingPage)
+        redraw();
+}
+
+// --- find ---
+
+void ReadingSession::find(FindStep step, FindMatch match, int pageSelectionStart) {
+    setFindText(trimBlanks(m_findText));
+    if (match == FindMatch::WholeWord)
+        setFindText(QLatin1Char(' ') + m_findText + QLatin1Char(' '));
+    const QString text = m_findText;
+    if (trimBlanks(text).isEmpty()) {
+        m_ui.message(QStringLiteral("Please enter some text to first look for."),
+                     MsgIcon::Information);
+        return;
+    }
+    try {
+        const Recordset::Bookmark saved = m_book.bookmark();
+        emit pageFocusRequested();
+        const QString criteria = findCriteria(text);
+        switch (step) {
+        case FindStep::Next:
+            if (findOnPage(text, pageSelectionStart))
+                return;
+            m_book.findNext(criteria);
+            break;
+        case FindStep::Previous:
+            m_book.findPrevious(criteria);
+            break;
+        case FindStep::First:
+            m_book.findFirst(criteria);
+            break;
+        case FindStep::Last:
+            m_book.findLast(criteria);
+            break;
+        }
+        if (m_book.noMatch()) {
+            m_book.setBookmark(saved);
+            m_ui.message(
+                QStringLiteral("There were no more paragraphs found containing your search text."),
+                MsgIcon::Information);
+            return;
+        }
+        const int position = int(m_pageText.indexOf(text, 0, Qt::CaseInsensitive));
+        if (position >= 0)
+            emit selectionRequested(position, int(text.size()));
+    } catch (const std::exception& e) {
+        m_ui.message(errorText(e), MsgIcon::None);
+    }
+}
+
+bool ReadingSession::findOnPage(const QString& locate, int selectionStart) {
+    if (selectionStart < 1)
+        return false;
+    // 1-based start: when the selection is the previous match, its last character, so the
+    // next match may begin there.
+    const int start = selectionStart + int(locate.size());
+    const int found = int(m_pageText.indexOf(locate, start - 1, Qt::CaseInsensitive));
+    if (found < 0)
+        return false;
+    emit selectionRequested(found, int(locate.size()));
+    return true;
+}
+
+// --- navigation ---
+
+void ReadingSession::pageSearch(double page) {
+    m_pageSearching = true;
+    // A page search is silent: a page without sections leads to the next one that has.
+    try {
+        {
+            BusyPointer busy(m_ui);
+            m_book.findFirst(pageCriteria(page));
+        }
+        for (int k = 1; k <= 10 && !m_pageFound; ++k)
+            m_book.findFirst(pageCriteria(page + k));
+    } catch (const std::exception&) {
+        // A page search never reports.
+    }
+    m_pageSearching = false;
+}
+
+void ReadingSession::goToScrollBarPage(int page) {
+    if (m_book.recordSource() != WholeBook) {
+        m_ui.message(QStringLiteral("Please press the UnQuery button to return all the "
+                                    "paragraphs back before using this tool."),
+                     MsgIcon::Information);
+        return;
+    }
+    pageSearch(page);
+}
+
+void ReadingSession::goToPage(double page) {
+    pageSearch(page);
+}
+
+void ReadingSession::goToWriting(const QString& title) {
+    if (m_ignoreSectionClick)
+        return;
+    if (m_queryActive) {
+        m_ui.message(QStringLiteral("You can't use this tool in a query. Press the UnQuery button "
+                                    "if need be."),
+                     MsgIcon::Exclamation);
+        return;
+    }
+    try {
+        m_book.findFirst(romanCriteria(title));
+    } catch (const std::exception& e) {
+        m_ui.message(errorText(e), MsgIcon::None);
+    }
+}
+
+bool ReadingSession::goToSection(qint64 id) {
+    try {
+        m_book.findFirst(idCriteria(id));
+        return true;
+    } catch (const std::exception& e) {
+        m_ui.message(errorText(e), MsgIcon::None);
+        return false;
+    }
+}
+
+// --- query ---
+
+bool ReadingSession::applyQuery(const QString& statement, const QString& firstTerm,
+                                QueryReport report) {
+    try {
+        setQueryActive(true);
+        BusyPointer busy(m_ui);
+        m_book.setRecordSource(statement);
+        m_book.refresh();
+        setFindText(firstTerm);
+        if (report == QueryReport::Headers) {
+            emit headersRequested();
+        } else {
+            m_book.moveLast();
+            if (m_book.recordSource() != WholeBook)
+                m_ui.message(numberFoundMessage(m_book.recordCount()), MsgIcon::Information);
+        }
+        if (m_book.recordSource() == WholeBook) {
+            // The query found nothing and the whole book is back.
+            setFindText(firstTerm);
+            redraw();
+        }
+        m_book.moveFirst();
+    } catch (const std::exception& e) {
+        m_ui.message(QStringLiteral("Error in Displaying Query: \n\n") + errorText(e),
+                     MsgIcon::None);
+        return false;
+    }
+    return true;
+}
+
+void ReadingSession::returnToWholeBook() {
+    setQueryActive(false);
+    try {
+        m_book.setRecordSource(WholeBook);
+        m_book.refresh();
+    } catch (const BookError& e) {
+        m_ui.message(e.description(), MsgIcon::None);
+    }
+}
+
+// --- headers index ---
+
+HeaderRows ReadingSession::headerRows() {
+    HeaderRows rows;
+    int n = 0;
+    m_writingPage = true;
+    try {
+        const Recordset::Bookmark saved = m_book.bookmark();
+        m_ignoreSectionClick = true;
+        if (m_queryActive)
+            m_book.moveFirst();
+        do {
+            if (m_book.eof()) {
+                m_book.setBookmark(saved);
+                m_ignoreSectionClick = false;
+                m_writingPage = false;
+                return rows;
+            }
+            rows.lines.append(headerLine(m_book.field(QStringLiteral("page")),
+                                         m_book.field(QStringLiteral("body"))));
+            rows.ids.push_back(m_book.field(QStringLiteral("ID")).toLongLong());
+            m_book.moveNext();
+            ++n;
+            if (n >= HeaderLimit)
+                break;
+        } while (!m_book.eof());
+        m_ignoreSectionClick = false;
+        m_book.moveFirst();
+        m_book.setBookmark(saved);
+        rows.caption =
+            m_queryActive
+                ? QStringLiteral("Headers from your 'Query' (%1 displayed)").arg(n)
+                : QStringLiteral("All headers from current page onward (%1 displayed)").arg(n);
+        m_writingPage = false;
+        rows.selectFirst = true;
+    } catch (const std::exception&) {
+        // Show what was listed so far, over the whole book again.
+        m_ignoreSectionClick = false;
+        m_writingPage = false;
+        returnToWholeBook();
+        rows.caption = QStringLiteral("All Headers");
+    }
+    return rows;
+}
+
+// --- the end of the run ---
+
+void ReadingSession::finish() {
+    m_notes.writeAll();
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The reading session: the open book, its record set and where the reader is in it. It
+// composes the page and its caption, runs the reposition step that every move of the record
+// set ends in, moves by page, writing, section and find, applies and leaves a query, lists the
+// headers, and binds the note of the current section. The windows show what it tells them
+// through its signals; every message goes through the Ui it was given.
+#include "book/Recordset.h"
+#include "reading/NoteBinding.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class BookDatabase;
+class Ui;
+
+enum class FindStep { Next, Previous, First, Last };
+enum class FindMatch { AnyPart, WholeWord };
+// What a query reports when it is applied: the number of sections found, or the headers index.
+enum class QueryReport { Count, Headers };
+
+// The rows of the headers index, built by ReadingSession::headerRows().
+struct HeaderRows {
+    QStringList lines;
+    std::vector<qint64> ids; // the section ID of each line, at the same index
+    QString caption;         // empty: the window keeps the caption it has
+    bool selectFirst = false;
+};
+
+constexpr int QueryTermCount = 7;
+
+class ReadingSession : public QObject {
+    Q_OBJECT
+public:
+    explicit ReadingSession(Ui& ui, QObject* parent = nullptr);
+    ~ReadingSession() override;
+
+    // --- the book ---
+    // Takes the open book; the record set reads it from the next openWholeBook().
+    void setBook(std::unique_ptr<BookDatabase> book);
+    BookDatabase* database() const { return m_database.get(); }
+    Recordset& book() { return m_book; }
+    // The whole book, its first section current and its first page drawn; an error is told.
+    void openWholeBook();
+
+    // --- where the reader is ---
+    const QString& pageText() const { return m_pageText; }
+    const QString& caption() const { return m_caption; }
+    // A page is being composed, or the record set is walked for another purpose: the
+    // reposition step draws nothing.
+    bool writingPage() const { return m_writingPage; }
+    void setWritingPage(bool writing) { m_writingPage = writing; }
+    // The last move or find reached a record.
+    bool pageFound() const { return m_pageFound; }
+    // A page search runs: a failed find is silent.
+    bool pageSearching() const { return m_pageSearching; }
+    void setPageSearching(bool searching) { m_pageSearching = searching; }
+    // The record set holds a query result.
+    bool queryActive() const { return m_queryActive; }
+    void setQueryActive(bool active);
+    // The writing choice is being set by the program: choosing a writing does nothing.
+    bool ignoresWritingChoice() const { return m_ignoreSectionClick; }
+    void setIgnoreWritingChoice(bool ignore) { m_ignoreSectionClick = ignore; }
+
+    // --- the page ---
+    // Composes the page from the current section on, with its caption, and selects the find
+    // text on it. Nothing while a page is being composed.
+    void redraw();
+    int sectionsPerPage() const;
+
+    // --- find ---
+    const QString& findText() const { return m_findText; }
+    void setFindText(const QString& text);
+    // A find in the book text. Next first continues on the page after pageSelectionStart.
+    void find(FindStep step, FindMatch match, int pageSelectionStart);
+    // Looks for `locate` on the page after the selection that starts at selectionStart and
+    // selects it. False when the selection starts at the first character or nothing is found.
+    bool findOnPage(const QString& locate, int selectionStart);
+
+    // --- navigation ---
+    // The page scroll bar: refused in a query; a page without sections leads to the next
+    // that has one, at most ten further on.
+    void goToScrollBarPage(int page);
+    // The go-to-page dialog: the same page search, with no query guard.
+    void goToPage(double page);
+    // The first section of a writing (the section choice): refused in a query.
+    void goToWriting(const QString& title);
+    // The section with this ID (headers, bookmarks). False when the engine failed (told).
+    bool goToSection(qint64 id);
+
+    // --- query ---
+    const QStringList& queryTerms() const { return m_queryTerms; }
+    void setQueryTerms(const QStringList& terms);
+    // Narrows the book to a query statement and reports it. False when the engine failed
+    // (told); a query that finds nothing has returned to the whole book.
+    bool applyQuery(const QString& statement, const QString& firstTerm, QueryReport report);
+    // UnQuery: the whole book from its first section.
+    void returnToWholeBook();
+
+    // --- headers index ---
+    // One line per section from the current one on (a query: from its first), at most
+    // HeaderLimit; the page on screen does not change.
+    HeaderRows headerRows();
+
+    // --- the note of the current section ---
+    NoteBinding& notes() { return m_notes; }
+    // The note is written to its record now; false while an edit is still unsaved (told).
+    bool writePendingNote() { return m_notes.writeEdited(); }
+    // The end of the run: the pending note and every kept one are written (a failure told).
+    void finish();
+
+signals:
+    void pageChanged(const QString& text);
+    void captionChanged(const QString& caption);
+    // Select this part of the page and give the page the focus.
+    void selectionRequested(int start, int length);
+    // Give the page the focus (a find starts).
+    void pageFocusRequested();
+    void findTextChanged(const QString& text);
+    void queryModeChanged(bool active);
+    // A query asks for the headers index of its result.
+    void headersRequested();
+    // The note box shows this text / may be edited.
+    void noteChanged(const QString& text);
+    void noteEditableChanged(bool editable);
+
+private:
+    void reposition();
+    void assignCaption(const QVariant& fromPage, const QString& toPage);
+    void setPage(const QString& text);
+    void setCaption(const QString& caption);
+    void pageSearch(double page);
+
+    Ui& m_ui;
+    std::unique_ptr<BookDatabase> m_database;
+    Recordset m_book;
+    NoteBinding m_notes;
+    QString m_pageText;
+    QString m_caption;
+    QString m_findText;
+    QStringList m_queryTerms;
+    bool m_writingPage = false;
+    bool m_pageFound = false;
+    bool m_pageSearching = false;
+    bool m_queryActive = false;
+    bool m_ignoreSectionClick = false;
+};
