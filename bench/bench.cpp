@@ -14,7 +14,6 @@
 #include "reader/frmMain.h"
 #include "reading/SearchText.h"
 #include "search/frmHeaders.h"
-#include "settings/ProgramSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,8 +181,8 @@ void benchBook(const QString& title, const QString& source, int runs) {
     QApplication::processEvents();
 
     // A page of ten sections drawn from the middle of the book.
-    const qint16 oldPerPage = ProgramSettings.ParagraphsPerPage;
-    ProgramSettings.ParagraphsPerPage = 10;
+    const qint16 oldPerPage = main->preferences().paragraphsPerPage;
+    main->preferences().paragraphsPerPage = 10;
     book.moveFirst();
     const Recordset::Bookmark first = book.bookmark();
     report("page redraw of ten sections", medianMs(
@@ -194,7 +193,7 @@ void benchBook(const QString& title, const QString& source, int runs) {
                                                   WritingPage = false;
                                               },
                                               [&] { main->WriteTextToScreen(); }));
-    ProgramSettings.ParagraphsPerPage = oldPerPage;
+    main->preferences().paragraphsPerPage = oldPerPage;
 
     if (sqliteShellAvailable()) {
         report("sqlite3 shell: start-up alone (SELECT 1)",

@@ -4,7 +4,7 @@
 #include "app/ConstantTables.h"
 #include "app/Globals.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 
@@ -27,12 +27,15 @@ std::unique_ptr<frmMain> StartProgram() {
     // Every flag starts False (a program started again in the same process starts afresh).
     WritingPage = PageFound = PageSearching = QueryActive = IgnoreSectionClick = false;
     FillConstantTables();
-    LoadSettings();
+    Preferences preferences;
+    SettingsStore::load(preferences);
+    Bookmarks bookmarks;
+    SettingsStore::load(bookmarks);
     auto splash = std::make_unique<frmSplash>();
     splash->show();
     QCoreApplication::processEvents();
 
-    auto main = std::make_unique<frmMain>();
+    auto main = std::make_unique<frmMain>(std::move(preferences), std::move(bookmarks));
     const bool loaded = main->Form_Load();
     splash.reset();
     if (!loaded)

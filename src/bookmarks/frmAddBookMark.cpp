@@ -4,12 +4,11 @@
 
 #include "app/CenterForm.h"
 #include "book/BookError.h"
-#include "bookmarks/BookmarkTable.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,17 +84,18 @@ void frmAddBookMark::cmdAddBookMark_Click(int index) {
                      MsgIcon::Information);
         return;
     }
-    const int slot = firstFreeBookmarkSlot();
-    if (slot >= BookMarkSlots - 1) {
+    frmMain* main = frmMain::instance();
+    if (!main)
+        return;
+    Bookmarks& bookmarks = main->bookmarks();
+    const int slot = bookmarks.firstFreeSlot();
+    if (slot >= Bookmarks::SlotCount - 1) {
         ui().message("There are no more free spaces for your bookmarks. Use the BOOKMARK menu to "
                      "delete one.",
                      MsgIcon::Information);
         return;
     }
 
-    frmMain* main = frmMain::instance();
-    if (!main)
-        return;
     QVariant roman, page, id;
     try {
         Recordset& book = main->book();
@@ -109,13 +109,13 @@ void frmAddBookMark::cmdAddBookMark_Click(int index) {
     const QString description = txtAddBookMark->text();
     close();
 
-    BookMarkText[slot] = description.trimmed();
-    BookMarkPage[slot] = page.isNull() ? QString() : page.toString();
-    BookMarkSection[slot] = roman.isNull() ? QStringLiteral(" ") : roman.toString().trimmed();
-    BookMarkID[slot] = QString::number(id.toLongLong());
+    bookmarks[slot].text = description.trimmed();
+    bookmarks[slot].page = page.isNull() ? QString() : page.toString();
+    bookmarks[slot].section = roman.isNull() ? QStringLiteral(" ") : roman.toString().trimmed();
+    bookmarks[slot].id = QString::number(id.toLongLong());
     main->CreateMenu();
     // Stored now, not only at exit, so that a run that ends abnormally keeps the bookmark.
-    SaveBookmarks();
+    SettingsStore::save(bookmarks);
     // An open edit dialog rewrites the whole table on "&Ok": it must know the new bookmark,
     // or its "&Ok" would drop it.
     if (frmBookMark* edit = main->findChild<frmBookMark*>())

@@ -1,14 +1,13 @@
 #include "bookmarks/frmBookMark.h"
 
 #include "app/CenterForm.h"
-#include "bookmarks/BookmarkTable.h"
 #include "platform/DialogFrame.h"
 #include "platform/InterfaceFont.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +18,10 @@
 #include <QVBoxLayout>
 
 namespace {
+Bookmarks& bookmarks() {
+    return frmMain::instance()->bookmarks();
+}
+
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -136,7 +139,7 @@ int frmBookMark::SetupScreen() {
     for (int r = 0; r < Rows; ++r) {
         // A section ID may be 0 or negative: a slot with a description is a bookmark too, or
         // "&Ok" would drop the row it never showed.
-        const bool used = bookmarkIdValue(BookMarkID[r]) > 0 || !BookMarkText[r].isEmpty();
+        const bool used = bookmarkIdValue(bookmarks()[r].id) > 0 || !bookmarks()[r].text.isEmpty();
         if (used) {
             FillRow(r);
             ++filled;
@@ -155,11 +158,11 @@ int frmBookMark::SetupScreen() {
 void frmBookMark::FillRow(int r) {
     if (r < 0 || r >= Rows)
         return;
-    txtBookmark[r]->setText(BookMarkText[r]);
+    txtBookmark[r]->setText(bookmarks()[r].text);
     txtBookmark[r]->setCursorPosition(0); // a long description shows its beginning
-    lblSection[r]->setText(BookMarkSection[r]);
-    Label1[r]->setText(BookMarkPage[r]);
-    txtID[r]->setText(BookMarkID[r]);
+    lblSection[r]->setText(bookmarks()[r].section);
+    Label1[r]->setText(bookmarks()[r].page);
+    txtID[r]->setText(bookmarks()[r].id);
     for (QWidget* control :
          {static_cast<QWidget*>(txtBookmark[r]), static_cast<QWidget*>(lblSection[r]),
           static_cast<QWidget*>(Label1[r]), static_cast<QWidget*>(cmdClear[r])})
@@ -183,19 +186,19 @@ void frmBookMark::cmdBookmark_Click(int index) {
         // Rows that were cleared or emptied are dropped; the others close up in their order.
         int j = 0;
         for (int r = 0; r < Rows; ++r) {
-            clearBookmarkSlot(r);
+            bookmarks().clearSlot(r);
             if (!txtBookmark[r]->text().isEmpty()) {
-                BookMarkText[j] = txtBookmark[r]->text();
-                BookMarkPage[j] = Label1[r]->text();
-                BookMarkSection[j] = lblSection[r]->text();
-                BookMarkID[j] = QString::number(bookmarkIdValue(txtID[r]->text()));
+                bookmarks()[j].text = txtBookmark[r]->text();
+                bookmarks()[j].page = Label1[r]->text();
+                bookmarks()[j].section = lblSection[r]->text();
+                bookmarks()[j].id = QString::number(bookmarkIdValue(txtID[r]->text()));
                 ++j;
             }
         }
         if (frmMain* main = frmMain::instance())
             main->CreateMenu();
         // Stored now, not only at exit, so that a run that ends abnormally keeps the edits.
-        SaveBookmarks();
+        SettingsStore::save(bookmarks());
     }
     close();
 }

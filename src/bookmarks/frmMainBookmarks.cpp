@@ -1,12 +1,11 @@
 #include "reader/frmMain.h"
 
 #include "book/BookError.h"
-#include "bookmarks/BookmarkTable.h"
 #include "bookmarks/frmAddBookMark.h"
 #include "bookmarks/frmBookMark.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
-#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 
@@ -18,7 +17,7 @@ constexpr int LastBookmarkItem = 11;
 void frmMain::CreateMenu() {
     int n = 0;
     for (int slot = 0; slot <= 8; ++slot)
-        if (!BookMarkText[slot].isEmpty())
+        if (!m_bookmarks[slot].text.isEmpty())
             ++n;
     for (int i = FirstBookmarkItem; i <= LastBookmarkItem; ++i) {
         mnuBookMark[i]->setText(QString());
@@ -27,9 +26,9 @@ void frmMain::CreateMenu() {
     // The table is gap-free, so the filled slots come first; the last pass meets a free one.
     for (int i = FirstBookmarkItem; i <= FirstBookmarkItem + n && i <= LastBookmarkItem; ++i) {
         const int slot = i - FirstBookmarkItem;
-        if (!BookMarkText[slot].isEmpty()) {
+        if (!m_bookmarks[slot].text.isEmpty()) {
             // An ampersand the reader typed is shown, not taken for an access key.
-            QString caption = bookmarkMenuCaption(slot);
+            QString caption = m_bookmarks.menuCaption(slot);
             caption.replace(QLatin1Char('&'), QLatin1String("&&"));
             mnuBookMark[i]->setText(caption);
             mnuBookMark[i]->setVisible(true);
@@ -55,7 +54,7 @@ void frmMain::mnuBookMark_Click(int index) {
     if (index < FirstBookmarkItem || index > LastBookmarkItem)
         return;
     // The stored ID is read as a number; a text that is not one leads nowhere, silently.
-    const std::optional<qint64> id = bookmarkIdNumber(BookMarkID[index - FirstBookmarkItem]);
+    const std::optional<qint64> id = bookmarkIdNumber(m_bookmarks[index - FirstBookmarkItem].id);
     if (!id)
         return;
     try {

@@ -19,7 +19,6 @@
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
 #include "reading/SearchText.h"
-#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QComboBox>
@@ -255,7 +254,8 @@ void frmFeast::Form_Load() {
         ui().message(e.description(), MsgIcon::Exclamation);
     }
     CurrentStep = 1;
-    txtCommunityName->setText(CommunityName);
+    if (frmMain* main = frmMain::instance())
+        txtCommunityName->setText(main->preferences().communityName);
     txtCommunityName->setSelStart(int(txtCommunityName->text().size()));
     for (int row = 1; row <= FeastCount; ++row)
         cmbFeastname->addItem(feastListItem(row));
@@ -285,9 +285,9 @@ void frmFeast::goToStep(int step) {
 void frmFeast::cmdNext_Click(int index) {
     switch (index) {
     case 0:
-        CommunityName = txtCommunityName->text();
-        SettingsStore::write("Communityname", CommunityName);
-        SettingsStore::sync();
+        if (frmMain* main = frmMain::instance())
+            main->preferences().communityName = txtCommunityName->text();
+        SettingsStore::saveCommunityName(txtCommunityName->text());
         goToStep(2);
         break;
     case 1:

@@ -7,7 +7,6 @@
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
 
 #include <QCursor>
 #include <QHash>
@@ -181,8 +180,8 @@ void frmMain::txtNote_Guard() {
 }
 
 void frmMain::ToggleNoteWindow() {
-    ProgramSettings.ViewNote = !ProgramSettings.ViewNote;
-    mnuView[2]->setChecked(ProgramSettings.ViewNote);
+    m_preferences.viewNote = !m_preferences.viewNote;
+    mnuView[2]->setChecked(m_preferences.viewNote);
     Form_Resize();
 }
 
@@ -195,8 +194,8 @@ void frmMain::cmdBar_MouseMove(Qt::MouseButtons buttons, double yTwips) {
         cmdBar->raise();
         const double top = Twips::fromPixelsY(cmdBar->y()) + yTwips;
         cmdBar->move(cmdBar->x(), Twips::toPixelsY(top));
-        ProgramSettings.NoteHeight = toInt16(Twips::fromPixelsY(famHidden->height()) -
-                                             Twips::fromPixelsY(txtMain->y()) - top);
+        m_preferences.noteHeight = toInt16(Twips::fromPixelsY(famHidden->height()) -
+                                           Twips::fromPixelsY(txtMain->y()) - top);
     }
     cmdBar->setCursor(Qt::SizeVerCursor);
 }
@@ -205,10 +204,10 @@ void frmMain::cmdBar_MouseUp(Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
     const double frameHeight = Twips::fromPixelsY(famHidden->height());
-    if (ProgramSettings.NoteHeight < 500)
-        ProgramSettings.NoteHeight = 500;
-    if (ProgramSettings.NoteHeight > frameHeight - 500)
-        ProgramSettings.NoteHeight = toInt16(frameHeight - 500);
+    if (m_preferences.noteHeight < 500)
+        m_preferences.noteHeight = 500;
+    if (m_preferences.noteHeight > frameHeight - 500)
+        m_preferences.noteHeight = toInt16(frameHeight - 500);
     cmdBar->unsetCursor();
     Form_Resize();
     txtNote->setFocus();

@@ -7,7 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QPushButton>
 
@@ -44,13 +44,16 @@ frmTempWindow::frmTempWindow(QWidget* parent) : QDialog(parent) {
 
 void frmTempWindow::ScreenSetup() {
     CenterForm(this);
-    QFont font(ProgramSettings.FontName);
-    font.setBold(ProgramSettings.FontBold != 0);
-    font.setPointSize(qMax<int>(1, ProgramSettings.FontSize));
-    font.setItalic(ProgramSettings.FontItalic != 0);
+    frmMain* main = frmMain::instance();
+    if (!main)
+        return;
+    const Preferences& p = main->preferences();
+    QFont font(p.fontName);
+    font.setBold(p.fontBold != 0);
+    font.setPointSize(qMax<int>(1, p.fontSize));
+    font.setItalic(p.fontItalic != 0);
     txtTempWindow->setFont(font);
-    if (const frmMain* main = frmMain::instance())
-        txtTempWindow->setText(main->txtMain->text());
+    txtTempWindow->setText(main->txtMain->text());
 }
 
 void frmTempWindow::cmdTemp_Click(int index) {

@@ -3,7 +3,6 @@
 
 #include "platform/Twips.h"
 #include "reader/MainLayout.h"
-#include "settings/ProgramSettings.h"
 
 #include <QAction>
 
@@ -32,16 +31,15 @@ void setTopTwips(QWidget* widget, double top) {
 
 constexpr int FontSizes[5] = {10, 14, 17, 24, 30};
 
-void copyDisplaySettings(TextBox* box) {
-    const ProgramSettingsRecord& s = ProgramSettings;
+void copyDisplaySettings(const Preferences& s, TextBox* box) {
     QFont font = box->font();
-    font.setBold(s.FontBold != 0);
-    font.setPointSizeF(qMax<double>(1, s.FontSize));
-    if (!s.FontName.isEmpty())
-        font.setFamily(s.FontName);
-    font.setItalic(s.FontItalic != 0);
+    font.setBold(s.fontBold != 0);
+    font.setPointSizeF(qMax<double>(1, s.fontSize));
+    if (!s.fontName.isEmpty())
+        font.setFamily(s.fontName);
+    font.setItalic(s.fontItalic != 0);
     box->setFont(font);
-    box->setColors(s.ForeColor, s.BackColor);
+    box->setColors(s.foreColor, s.backColor);
 }
 } // namespace
 
@@ -65,8 +63,8 @@ void frmMain::MainFormResize() {
     in.clientHeight = heightOf(client);
     in.findFrameHeight = heightOf(famTextToLookFor);
     in.barHeight = heightOf(cmdBar);
-    in.noteHeight = ProgramSettings.NoteHeight;
-    in.viewNote = ProgramSettings.ViewNote;
+    in.noteHeight = m_preferences.noteHeight;
+    in.viewNote = m_preferences.viewNote;
     in.hiddenWidth = widthOf(famHidden);
     in.hiddenHeight = heightOf(famHidden);
     in.mainWidth = widthOf(txtMain);
@@ -89,7 +87,7 @@ void frmMain::mnuPara_Click(int index) {
         return;
     for (int k = 1; k <= 10; ++k)
         mnuPara[k]->setChecked(false);
-    ProgramSettings.ParagraphsPerPage = std::int16_t(index);
+    m_preferences.paragraphsPerPage = std::int16_t(index);
     mnuPara[index]->setChecked(true);
     ApplyDisplaySettings();
 }
@@ -99,7 +97,7 @@ void frmMain::mnuFont_Click(int index) {
         return;
     for (int k = 0; k <= 4; ++k)
         mnuFont[k]->setChecked(false);
-    ProgramSettings.FontSize = std::int16_t(FontSizes[index]);
+    m_preferences.fontSize = std::int16_t(FontSizes[index]);
     mnuFont[index]->setChecked(true);
     ApplyDisplaySettings();
 }
@@ -108,8 +106,8 @@ void CopyDisplaySettingsToMainWindow() {
     frmMain* main = frmMain::instance();
     if (!main)
         return;
-    copyDisplaySettings(main->txtMain);
-    copyDisplaySettings(main->txtNote);
+    copyDisplaySettings(main->preferences(), main->txtMain);
+    copyDisplaySettings(main->preferences(), main->txtNote);
 }
 
 void ApplyDisplaySettings() {

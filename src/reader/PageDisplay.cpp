@@ -7,7 +7,6 @@
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "reading/PageText.h"
-#include "settings/ProgramSettings.h"
 
 #include <optional>
 
@@ -33,7 +32,7 @@ void frmMain::WriteTextToScreen() {
                 start = rs.bookmark();
                 const QVariant fromPage = rs.field("page");
                 QList<QVariant> bodies;
-                for (int i = 1; i <= ProgramSettings.ParagraphsPerPage; ++i) {
+                for (int i = 1; i <= m_preferences.paragraphsPerPage; ++i) {
                     bodies.append(rs.field("body"));
                     rs.moveNext();
                     if (rs.eof()) {

@@ -12,7 +12,7 @@
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
-#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,7 +44,9 @@ frmMain* frmMain::instance() {
     return theMainWindow.data();
 }
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+frmMain::frmMain(Preferences preferences, Bookmarks bookmarks, QWidget* parent)
+    : QMainWindow(parent), m_preferences(std::move(preferences)),
+      m_bookmarks(std::move(bookmarks)) {
     theMainWindow = this;
     setObjectName("frmMain");
     setWindowTitle(ProgramTitle);
@@ -286,13 +288,13 @@ bool frmMain::Form_Load() {
     IgnoreSectionClick = true;
     cmbGoto->setCurrentIndex(0);
     IgnoreSectionClick = false;
-    ProgramSettings.NoteHeight = 700;
-    mnuView[2]->setChecked(ProgramSettings.ViewNote);
+    m_preferences.noteHeight = 700;
+    mnuView[2]->setChecked(m_preferences.viewNote);
     CreateMenu();
     hsbMain->setPageStep(3);
     hsbMain->setMaximum(269);
     for (int k = 1; k <= 10; ++k)
-        mnuPara[k]->setChecked(k == ProgramSettings.ParagraphsPerPage);
+        mnuPara[k]->setChecked(k == m_preferences.paragraphsPerPage);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         resize(int(area.width() * 0.98), int(area.height() * 0.95));
@@ -315,7 +317,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (!m_unloaded) {
         m_unloaded = true;
         WritePendingNote();
-        SaveSettings();
+        SettingsStore::saveAll(m_preferences, m_bookmarks);
     }
     event->accept();
     EndProgram();

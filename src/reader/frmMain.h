@@ -3,6 +3,8 @@
 // the behaviour it owns (search/, notes/, bookmarks/, output/, feast/, settings/, about/).
 #include "platform/TextBox.h"
 #include "reader/DataControl.h"
+#include "settings/Bookmarks.h"
+#include "settings/Preferences.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -22,7 +24,8 @@ class QMenu;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    // The window owns the reader's preferences and bookmarks, as loaded from the settings store.
+    frmMain(Preferences preferences, Bookmarks bookmarks, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The one main window of the run, or nullptr.
@@ -60,6 +63,8 @@ public:
     QMenu* menuFontSize;
 
     Recordset& book() { return datMain->recordset(); }
+    Preferences& preferences() { return m_preferences; }
+    Bookmarks& bookmarks() { return m_bookmarks; }
     BookDatabase* database() const { return m_database.get(); }
 
     // --- start-up and shutdown (app/, reader/) ---
@@ -138,6 +143,8 @@ private:
     void buildMenus();
     void setTabOrder();
 
+    Preferences m_preferences;
+    Bookmarks m_bookmarks;
     std::unique_ptr<BookDatabase> m_database;
     QString m_databaseName;
     bool m_unloaded = false;

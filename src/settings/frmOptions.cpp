@@ -108,8 +108,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
 }
 
 void frmOptions::SetControls() {
-    OptionsWorkingCopy = ProgramSettings;
-    const int position = std::clamp<int>(OptionsWorkingCopy.ParagraphsPerPage, 1, 10) - 1;
+    OptionsWorkingCopy = frmMain::instance()->preferences();
+    const int position = std::clamp<int>(OptionsWorkingCopy.paragraphsPerPage, 1, 10) - 1;
     cboParagraphsPerPage->setCurrentIndex(position);
     cboParagraphsPerPage_Click();
     FormatSample();
@@ -117,63 +117,64 @@ void frmOptions::SetControls() {
 
 void frmOptions::FormatSample() {
     QFont font = txtSample->font();
-    font.setFamily(OptionsWorkingCopy.FontName);
-    if (OptionsWorkingCopy.FontSize > 0)
-        font.setPointSize(OptionsWorkingCopy.FontSize);
-    font.setItalic(OptionsWorkingCopy.FontItalic != 0);
-    font.setBold(OptionsWorkingCopy.FontBold != 0);
+    font.setFamily(OptionsWorkingCopy.fontName);
+    if (OptionsWorkingCopy.fontSize > 0)
+        font.setPointSize(OptionsWorkingCopy.fontSize);
+    font.setItalic(OptionsWorkingCopy.fontItalic != 0);
+    font.setBold(OptionsWorkingCopy.fontBold != 0);
     txtSample->setFont(font);
-    txtSample->setColors(OptionsWorkingCopy.ForeColor, OptionsWorkingCopy.BackColor);
+    txtSample->setColors(OptionsWorkingCopy.foreColor, OptionsWorkingCopy.backColor);
 }
 
 void frmOptions::cboParagraphsPerPage_Click() {
     if (cboParagraphsPerPage->currentIndex() >= 0)
-        OptionsWorkingCopy.ParagraphsPerPage =
+        OptionsWorkingCopy.paragraphsPerPage =
             std::int16_t(cboParagraphsPerPage->currentIndex() + 1);
 }
 
 void frmOptions::cmdChangeFont_Click() {
     FontChoice initial;
-    initial.name = OptionsWorkingCopy.FontName;
-    initial.size = OptionsWorkingCopy.FontSize;
-    initial.bold = OptionsWorkingCopy.FontBold != 0;
-    initial.italic = OptionsWorkingCopy.FontItalic != 0;
+    initial.name = OptionsWorkingCopy.fontName;
+    initial.size = OptionsWorkingCopy.fontSize;
+    initial.bold = OptionsWorkingCopy.fontBold != 0;
+    initial.italic = OptionsWorkingCopy.fontItalic != 0;
     const std::optional<FontChoice> chosen = ui().chooseFont(initial);
     if (!chosen)
         return;
     // The settings keep whole points.
     const double size = std::isfinite(chosen->size) ? std::round(chosen->size) : initial.size;
-    OptionsWorkingCopy.FontName = chosen->name;
-    OptionsWorkingCopy.FontSize =
+    OptionsWorkingCopy.fontName = chosen->name;
+    OptionsWorkingCopy.fontSize =
         std::int16_t(std::clamp<double>(size, 1, std::numeric_limits<std::int16_t>::max()));
-    OptionsWorkingCopy.FontBold = chosen->bold ? -1 : 0;
-    OptionsWorkingCopy.FontItalic = chosen->italic ? -1 : 0;
+    OptionsWorkingCopy.fontBold = chosen->bold ? -1 : 0;
+    OptionsWorkingCopy.fontItalic = chosen->italic ? -1 : 0;
     FormatSample();
 }
 
 void frmOptions::cmdColor_Click() {
-    if (const std::optional<std::int32_t> color = ui().chooseColor(OptionsWorkingCopy.ForeColor)) {
-        OptionsWorkingCopy.ForeColor = *color;
+    if (const std::optional<std::int32_t> color = ui().chooseColor(OptionsWorkingCopy.foreColor)) {
+        OptionsWorkingCopy.foreColor = *color;
         FormatSample();
     }
 }
 
 void frmOptions::cmdBackColor_Click() {
-    if (const std::optional<std::int32_t> color = ui().chooseColor(OptionsWorkingCopy.BackColor)) {
-        OptionsWorkingCopy.BackColor = *color;
+    if (const std::optional<std::int32_t> color = ui().chooseColor(OptionsWorkingCopy.backColor)) {
+        OptionsWorkingCopy.backColor = *color;
         FormatSample();
     }
 }
 
 void frmOptions::cmdOptions_Click(int index) {
     if (index == 0) {
-        ProgramSettings = OptionsWorkingCopy;
-        ApplyDisplaySettings();
         if (frmMain* main = frmMain::instance()) {
+            Preferences& p = main->preferences();
+            p = OptionsWorkingCopy;
+            ApplyDisplaySettings();
             for (int k = 1; k <= 10; ++k)
                 main->mnuPara[k]->setChecked(false);
-            if (ProgramSettings.ParagraphsPerPage >= 1 && ProgramSettings.ParagraphsPerPage <= 10)
-                main->mnuPara[ProgramSettings.ParagraphsPerPage]->setChecked(true);
+            if (p.paragraphsPerPage >= 1 && p.paragraphsPerPage <= 10)
+                main->mnuPara[p.paragraphsPerPage]->setChecked(true);
         }
     }
     close();

@@ -1,7 +1,7 @@
 #pragma once
 // The Options dialog: edits a copy of the display preferences; "&Ok" applies it to the main
 // window, "&Cancel" (or activating another program window) discards it.
-#include "settings/ProgramSettings.h"
+#include "settings/Preferences.h"
 
 #include <QDialog>
 
@@ -26,7 +26,7 @@ public:
     QPushButton* cmdBackColor;
     QPushButton* cmdOptions[2]; // 0 "&Ok", 1 "&Cancel"
 
-    ProgramSettingsRecord OptionsWorkingCopy;
+    Preferences OptionsWorkingCopy;
 
     void SetControls();
     void FormatSample();

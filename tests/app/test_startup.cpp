@@ -7,7 +7,6 @@
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
 #include "search/frmQuery.h"
-#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
@@ -65,13 +64,13 @@ void StartupTest::firstPage() {
     QCOMPARE(main->txtMain->text(), QString("First.\r\n\r\nSecond.\r\n\r\nThird.\r\n\r\n"));
     QCOMPARE(main->windowTitle(), QString("Orrindel  pp.1-3"));
 
-    QCOMPARE(int(ProgramSettings.ParagraphsPerPage), 3);
+    QCOMPARE(int(main->preferences().paragraphsPerPage), 3);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(main->mnuPara[k]->isChecked(), k == 3);
     for (int k = 0; k < 5; ++k)
         QVERIFY(!main->mnuFont[k]->isChecked());
     QVERIFY(main->mnuView[2]->isChecked());
-    QCOMPARE(int(ProgramSettings.NoteHeight), 700);
+    QCOMPARE(int(main->preferences().noteHeight), 700);
     QTRY_VERIFY(qAbs(main->txtNote->height() - Twips::toPixelsY(700)) <= 1);
 
     for (TextBox* box : {main->txtMain, main->txtNote}) {

@@ -4,7 +4,6 @@
 #include "bookmarks/frmBookMark.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
@@ -173,14 +172,14 @@ void BookmarksTest::addFillsTheFirstSlotFromTheCurrentSection() {
     typeAndConfirm(dialog, typed);
     QTRY_VERIFY(!dialog);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QCOMPARE(BookMarkText[0], storedText);
-    QCOMPARE(BookMarkSection[0], storedSection);
-    QCOMPARE(BookMarkPage[0], QString("2"));
-    QCOMPARE(BookMarkID[0], QString("1010"));
+    QCOMPARE(main->bookmarks()[0].text, storedText);
+    QCOMPARE(main->bookmarks()[0].section, storedSection);
+    QCOMPARE(main->bookmarks()[0].page, QString("2"));
+    QCOMPARE(main->bookmarks()[0].id, QString("1010"));
     QCOMPARE(visibleBookmarkItems(main.get()), QStringList{menuItem});
     // Mended fault: the bookmark is in the store at once, not only after a normal exit.
-    QCOMPARE(SettingsStore::read("BookMarkText0"), BookMarkText[0]);
-    QCOMPARE(SettingsStore::read("BookMarkSection0"), BookMarkSection[0]);
+    QCOMPARE(SettingsStore::read("BookMarkText0"), main->bookmarks()[0].text);
+    QCOMPARE(SettingsStore::read("BookMarkSection0"), main->bookmarks()[0].section);
     QCOMPARE(SettingsStore::read("BookMarkPage0"), QString("2"));
     QCOMPARE(SettingsStore::read("BookMarkID0"), QString("1010"));
 }
@@ -213,7 +212,7 @@ void BookmarksTest::emptyAndBlankDescriptions() {
         QVERIFY(dialog && dialog->isVisible());
     else
         QTRY_VERIFY(!dialog);
-    QCOMPARE(BookMarkText[0], QString());
+    QCOMPARE(main->bookmarks()[0].text, QString());
     QVERIFY(visibleBookmarkItems(main.get()).isEmpty());
 }
 
@@ -230,7 +229,7 @@ void BookmarksTest::tenthBookmarkIsRefusedUntilOneIsRemoved() {
                          "to delete one."});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QVERIFY(add && add->isVisible());
-    QCOMPARE(BookMarkText[9], QString());
+    QCOMPARE(main->bookmarks()[9].text, QString());
     QTest::mouseClick(add->cmdAddBookMark[1], Qt::LeftButton);
     QTRY_VERIFY(!add);
 
@@ -247,7 +246,7 @@ void BookmarksTest::tenthBookmarkIsRefusedUntilOneIsRemoved() {
     QCOMPARE(visibleBookmarkItems(main.get()),
              (QStringList{"Romans b0", "Romans b1", "Romans b2", "Romans b3", "Romans b5",
                           "Romans b6", "Romans b7", "Romans b8", "Romans new"}));
-    QCOMPARE(BookMarkID[8], QString("1110"));
+    QCOMPARE(main->bookmarks()[8].id, QString("1110"));
 }
 
 void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem_data() {
@@ -306,8 +305,8 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
 
     if (button != 1) {
         QCOMPARE(visibleBookmarkItems(main.get()), before);
-        QCOMPARE(BookMarkText[1], QString("middle"));
-        QCOMPARE(BookMarkID[1], QString("1030"));
+        QCOMPARE(main->bookmarks()[1].text, QString("middle"));
+        QCOMPARE(main->bookmarks()[1].id, QString("1030"));
         QCOMPARE(SettingsStore::read("BookMarkText1"), QString("middle"));
         return;
     }
@@ -317,16 +316,16 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     const QStringList pages{"1", "7", ""};
     const QStringList ids{"1000", "1060", "-1"};
     for (int slot = 0; slot < 3; ++slot) {
-        QCOMPARE(BookMarkText[slot], texts[slot]);
-        QCOMPARE(BookMarkSection[slot], sections[slot]);
-        QCOMPARE(BookMarkPage[slot], pages[slot]);
-        QCOMPARE(BookMarkID[slot], ids[slot]);
+        QCOMPARE(main->bookmarks()[slot].text, texts[slot]);
+        QCOMPARE(main->bookmarks()[slot].section, sections[slot]);
+        QCOMPARE(main->bookmarks()[slot].page, pages[slot]);
+        QCOMPARE(main->bookmarks()[slot].id, ids[slot]);
         // Stored at once.
         QCOMPARE(SettingsStore::read(key("BookMarkText", slot)), texts[slot]);
         QCOMPARE(SettingsStore::read(key("BookMarkID", slot)), ids[slot]);
     }
-    QCOMPARE(BookMarkID[8], QString("-1"));
-    QCOMPARE(BookMarkID[9], QString());
+    QCOMPARE(main->bookmarks()[8].id, QString("-1"));
+    QCOMPARE(main->bookmarks()[9].id, QString());
 }
 
 void BookmarksTest::editDialogWithNoBookmarksSaysSo() {
@@ -368,7 +367,7 @@ void BookmarksTest::bookmarkAddedWhileTheEditDialogIsOpenIsKept() {
     QTRY_VERIFY(!edit);
     QCOMPARE(visibleBookmarkItems(main.get()),
              (QStringList{"Romans second", "1 Thessalonians added later"}));
-    QCOMPARE(BookMarkID[1], QString("1050"));
+    QCOMPARE(main->bookmarks()[1].id, QString("1050"));
     QCOMPARE(SettingsStore::read("BookMarkID1"), QString("1050"));
 }
 
@@ -390,7 +389,7 @@ void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog() {
     addBookmark(main.get(), "normal");
     moveTo(main.get(), id);
     addBookmark(main.get(), "below one");
-    QCOMPARE(BookMarkID[1], QString::number(id));
+    QCOMPARE(main->bookmarks()[1].id, QString::number(id));
 
     QPointer<frmBookMark> edit = openEditDialog(main.get());
     QVERIFY(edit);
@@ -402,7 +401,7 @@ void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog() {
     QTRY_VERIFY(!edit);
 
     QCOMPARE(visibleBookmarkItems(main.get()), QStringList{"Romans below one"});
-    QCOMPARE(BookMarkID[0], QString::number(id));
+    QCOMPARE(main->bookmarks()[0].id, QString::number(id));
     moveTo(main.get(), 1000);
     main->mnuBookMark[3]->trigger();
     QCOMPARE(currentId(main.get()), id);

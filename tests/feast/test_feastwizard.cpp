@@ -9,7 +9,6 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QComboBox>
@@ -164,7 +163,7 @@ frmFeast* FeastWizardTest::wizardOnStepFive(int matches, const QList<int>& rows)
 
 void FeastWizardTest::opensOnStepOneWithItsSetUp() {
     start(bookWith(2));
-    CommunityName = "Hamlet of Ash"; // as read at start-up
+    main->preferences().communityName = "Hamlet of Ash"; // as read at start-up
     frmFeast* wizard = openWizard();
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QString("19-Day Feast Preparation Wizard"));
@@ -291,7 +290,7 @@ void FeastWizardTest::communityNameStoredAtOnce() {
     QTest::keyClicks(wizard->txtCommunityName, typed);
     QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
     QCOMPARE(wizard->lblStepNumber->text(), QString("2 of 5"));
-    QCOMPARE(CommunityName, typed);
+    QCOMPARE(main->preferences().communityName, typed);
     QCOMPARE(SettingsStore::read("CommunityName", "absent"), typed);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
 #include "search/frmHeaders.h"
-#include "settings/ProgramSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,8 +163,8 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     } else if (move == "page") {
         main->hsbMain->setValue(5);
     } else if (move == "bookmark") {
-        BookMarkText[0] = "a bookmark";
-        BookMarkID[0] = "1070";
+        main->bookmarks()[0].text = "a bookmark";
+        main->bookmarks()[0].id = "1070";
         main->CreateMenu();
         main->mnuBookMark[3]->trigger();
     } else if (move == "combo") {
@@ -385,22 +384,22 @@ void NotesTest::noteThatCouldNotBeSavedIsKept() {
 void NotesTest::noteWindowToggleKeepsTheHeight() {
     main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QVERIFY(ProgramSettings.ViewNote);
+    QVERIFY(main->preferences().viewNote);
     QVERIFY(main->mnuView[2]->isChecked());
-    ProgramSettings.NoteHeight = 1200;
+    main->preferences().noteHeight = 1200;
     main->Form_Resize();
     const QRect shown = main->txtNote->geometry();
 
     main->mnuView[2]->trigger();
-    QVERIFY(!ProgramSettings.ViewNote);
+    QVERIFY(!main->preferences().viewNote);
     QVERIFY(!main->mnuView[2]->isChecked());
     QVERIFY(main->txtNote->geometry().right() < 0);
     QVERIFY(main->cmdBar->geometry().right() < 0);
 
     main->mnuView[2]->trigger();
-    QVERIFY(ProgramSettings.ViewNote);
+    QVERIFY(main->preferences().viewNote);
     QVERIFY(main->mnuView[2]->isChecked());
-    QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(1200));
+    QCOMPARE(main->preferences().noteHeight, std::int16_t(1200));
     QCOMPARE(main->txtNote->geometry(), shown);
 }
 
@@ -425,11 +424,11 @@ void NotesTest::splitterRelease() {
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
     main->txtFind->setFocus();
-    QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(700));
+    QCOMPARE(main->preferences().noteHeight, std::int16_t(700));
 
     sendBarMouse(main.get(), QEvent::MouseMove, 0, Qt::NoButton, Qt::NoButton);
     QCOMPARE(main->cmdBar->cursor().shape(), Qt::SizeVerCursor);
-    QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(700)); // no button: nothing moves
+    QCOMPARE(main->preferences().noteHeight, std::int16_t(700)); // no button: nothing moves
 
     const double frame = frameHeightTwips(main.get());
     const int barTopBefore = main->cmdBar->y();
@@ -437,27 +436,27 @@ void NotesTest::splitterRelease() {
     const int barTopAfterDrag = main->cmdBar->y();
     const double dragged =
         frame - Twips::fromPixelsY(main->txtMain->y()) - Twips::fromPixelsY(barTopAfterDrag);
-    QVERIFY(qAbs(ProgramSettings.NoteHeight - dragged) <= 16); // within a pixel
+    QVERIFY(qAbs(main->preferences().noteHeight - dragged) <= 16); // within a pixel
     QCOMPARE(barTopAfterDrag, barTopBefore + Twips::toPixelsY(dragTwips));
-    const std::int16_t afterDrag = ProgramSettings.NoteHeight;
+    const std::int16_t afterDrag = main->preferences().noteHeight;
 
     sendBarMouse(main.get(), QEvent::MouseButtonRelease, dragTwips, Qt::MouseButton(button),
                  Qt::NoButton);
     if (expected == "unclamped") {
-        QCOMPARE(ProgramSettings.NoteHeight, afterDrag);
+        QCOMPARE(main->preferences().noteHeight, afterDrag);
         QVERIFY(afterDrag < 500);
         QCOMPARE(main->cmdBar->cursor().shape(), Qt::SizeVerCursor);
         QCOMPARE(main->cmdBar->y(), barTopAfterDrag); // no relayout
         return;
     }
     if (expected == "max")
-        QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(std::nearbyint(frame - 500)));
+        QCOMPARE(main->preferences().noteHeight, std::int16_t(std::nearbyint(frame - 500)));
     else if (expected == "min")
-        QCOMPARE(ProgramSettings.NoteHeight, std::int16_t(500));
+        QCOMPARE(main->preferences().noteHeight, std::int16_t(500));
     else
-        QCOMPARE(ProgramSettings.NoteHeight, afterDrag);
+        QCOMPARE(main->preferences().noteHeight, afterDrag);
     QCOMPARE(main->cmdBar->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(qAbs(main->txtNote->height() - Twips::toPixelsY(ProgramSettings.NoteHeight)) <= 1);
+    QVERIFY(qAbs(main->txtNote->height() - Twips::toPixelsY(main->preferences().noteHeight)) <= 1);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main->txtNote));
 }
 
@@ -608,15 +607,15 @@ void NotesTest::findYourNoteTurnsTheNotePaneOn() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
     main->mnuView[2]->trigger();
-    QVERIFY(!ProgramSettings.ViewNote);
+    QVERIFY(!main->preferences().viewNote);
     main->mnuTools[3]->trigger();
-    QVERIFY(ProgramSettings.ViewNote);
+    QVERIFY(main->preferences().viewNote);
     QVERIFY(main->mnuView[2]->isChecked());
     QVERIFY(main->txtNote->x() >= 0);
     QVERIFY(noteSearch(main.get()));
     // Already on: the menu item leaves it on.
     main->mnuTools[3]->trigger();
-    QVERIFY(ProgramSettings.ViewNote);
+    QVERIFY(main->preferences().viewNote);
 }
 
 ORRINDEL_TEST_MAIN(NotesTest)

@@ -4,7 +4,6 @@
 #include "output/frmTempWindow.h"
 #include "platform/Sqlite.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,10 +138,10 @@ void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
 void CopyTest::tempWindowTakesTheDisplayFont() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    ProgramSettings.FontName = "DejaVu Serif";
-    ProgramSettings.FontSize = 17;
-    ProgramSettings.FontBold = -1;
-    ProgramSettings.FontItalic = -1;
+    main->preferences().fontName = "DejaVu Serif";
+    main->preferences().fontSize = 17;
+    main->preferences().fontBold = -1;
+    main->preferences().fontItalic = -1;
     main->mnuView[0]->trigger();
     QCOMPARE(tempWindows().size(), 1);
     const QFont font = tempWindows().first()->txtTempWindow->font();

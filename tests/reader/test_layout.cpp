@@ -5,7 +5,6 @@
 #include "platform/Twips.h"
 #include "reader/MainLayout.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,7 +36,6 @@ class LayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void geometry_data();
     void geometry();
     void bottomRowFitsItsFrames();
@@ -58,10 +56,6 @@ private:
 void LayoutTest::init() {
     clearSettings();
     scriptedUi->clear();
-}
-
-void LayoutTest::cleanup() {
-    ProgramSettings.ViewNote = true;
 }
 
 std::unique_ptr<frmMain> LayoutTest::start() {
@@ -88,13 +82,13 @@ void LayoutTest::geometry() {
     QFETCH(QSize, size);
     auto main = start();
     QVERIFY(main);
-    if (viewNote != ProgramSettings.ViewNote)
+    if (viewNote != main->preferences().viewNote)
         main->mnuView_Click(2);
     if (size.isValid()) {
         main->resize(size);
         QTRY_COMPARE(main->size(), size);
     }
-    QCOMPARE(ProgramSettings.ViewNote, viewNote);
+    QCOMPARE(main->preferences().viewNote, viewNote);
 
     const double clientW = twipsW(main->centralWidget());
     const double clientH = twipsH(main->centralWidget());
@@ -216,7 +210,7 @@ void LayoutTest::minimizedChangesNothing() {
     QTRY_VERIFY(main->isMinimized());
     const QRect page = main->txtMain->geometry();
     const QRect note = main->txtNote->geometry();
-    ProgramSettings.ViewNote = false;
+    main->preferences().viewNote = false;
     main->Form_Resize();
     QCOMPARE(main->txtMain->geometry(), page);
     QCOMPARE(main->txtNote->geometry(), note);
@@ -239,7 +233,7 @@ void LayoutTest::sectionsPerPageShortcuts() {
     QVERIFY(main);
     main->datMain->nextButton()->click();
     QTest::keyClick(main.get(), Qt::Key(key), Qt::ShiftModifier);
-    QCOMPARE(int(ProgramSettings.ParagraphsPerPage), sections);
+    QCOMPARE(int(main->preferences().paragraphsPerPage), sections);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(main->mnuPara[k]->isChecked(), k == sections);
     QCOMPARE(sectionsShown(*main), sections);
@@ -251,7 +245,7 @@ void LayoutTest::shiftF10DoesNothing() {
     QVERIFY(main);
     const QString page = main->txtMain->text();
     QTest::keyClick(main.get(), Qt::Key_F10, Qt::ShiftModifier);
-    QCOMPARE(int(ProgramSettings.ParagraphsPerPage), 3);
+    QCOMPARE(int(main->preferences().paragraphsPerPage), 3);
     QCOMPARE(main->txtMain->text(), page);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(main->mnuPara[k]->isChecked(), k == 3);
@@ -276,7 +270,7 @@ void LayoutTest::fontSizeMenu() {
     const QString page = main->txtMain->text();
     main->mnuFont[index == 0 ? 1 : 0]->trigger(); // a check mark to move away from
     main->mnuFont[index]->trigger();
-    QCOMPARE(int(ProgramSettings.FontSize), points);
+    QCOMPARE(int(main->preferences().fontSize), points);
     QCOMPARE(main->txtMain->font().pointSizeF(), double(points));
     QCOMPARE(main->txtNote->font().pointSizeF(), double(points));
     for (int k = 0; k < 5; ++k)
@@ -289,13 +283,13 @@ void LayoutTest::displaySettingsReachBothBoxes() {
     auto main = start();
     QVERIFY(main);
     main->datMain->lastButton()->click();
-    ProgramSettings.FontName = "DejaVu Sans";
-    ProgramSettings.FontSize = 16;
-    ProgramSettings.FontBold = -1;
-    ProgramSettings.FontItalic = -1;
-    ProgramSettings.ForeColor = 0x0000FF; // red, in the low byte
-    ProgramSettings.BackColor = 0x00FF00; // green
-    ProgramSettings.ParagraphsPerPage = 1;
+    main->preferences().fontName = "DejaVu Sans";
+    main->preferences().fontSize = 16;
+    main->preferences().fontBold = -1;
+    main->preferences().fontItalic = -1;
+    main->preferences().foreColor = 0x0000FF; // red, in the low byte
+    main->preferences().backColor = 0x00FF00; // green
+    main->preferences().paragraphsPerPage = 1;
     ApplyDisplaySettings();
     for (TextBox* box : {main->txtMain, main->txtNote}) {
         QCOMPARE(box->font().family(), QString("DejaVu Sans"));

@@ -5,7 +5,6 @@
 #include "app/Globals.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
 
 #include <QApplication>
 #include <QTest>

@@ -7,7 +7,6 @@
 #include "platform/Sqlite.h"
 #include "reading/PageText.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,7 +2,6 @@
 
 #include "platform/TextBox.h"
 #include "reader/frmMain.h"
-#include "settings/ProgramSettings.h"
 #include "settings/frmOptions.h"
 
 #include <QAction>
@@ -18,10 +17,10 @@ QPointer<frmOptions> openOptions(frmMain* main) {
 }
 
 // The display fields the dialog edits, for comparing before and after.
-QVariantList displayFields(const ProgramSettingsRecord& s) {
-    return {s.FontName,        int(s.FontSize),          int(s.FontBold),
-            int(s.FontItalic), int(s.ParagraphsPerPage), s.ForeColor,
-            s.BackColor};
+QVariantList displayFields(const Preferences& s) {
+    return {s.fontName,        int(s.fontSize),          int(s.fontBold),
+            int(s.fontItalic), int(s.paragraphsPerPage), s.foreColor,
+            s.backColor};
 }
 } // namespace
 
@@ -59,7 +58,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     QFETCH(QString, how);
     auto main = startProgramOn(simpleSections(12));
     QVERIFY(main);
-    const QVariantList before = displayFields(ProgramSettings);
+    const QVariantList before = displayFields(main->preferences());
     const QFont pageFont = main->txtMain->font();
     // The main window's own activation settles first: it must not be what closes the dialog.
     main->activateWindow();
@@ -101,7 +100,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
     QTRY_VERIFY(!options);
-    QCOMPARE(displayFields(ProgramSettings), before);
+    QCOMPARE(displayFields(main->preferences()), before);
     QCOMPARE(main->txtMain->font(), pageFont);
     QVERIFY(main->mnuPara[3]->isChecked());
 
@@ -129,9 +128,9 @@ void OptionsTest::okAppliesTenSectionsAndMovesTheCheckMark() {
 
     QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QCOMPARE(int(ProgramSettings.ParagraphsPerPage), 10);
-    QCOMPARE(ProgramSettings.ForeColor, 0x0000FF);
-    QCOMPARE(ProgramSettings.BackColor, 0xFFFFFF);
+    QCOMPARE(int(main->preferences().paragraphsPerPage), 10);
+    QCOMPARE(main->preferences().foreColor, 0x0000FF);
+    QCOMPARE(main->preferences().backColor, 0xFFFFFF);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(main->mnuPara[k]->isChecked(), k == 10);
     const QString page = main->txtMain->text();
@@ -160,10 +159,10 @@ void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
     QVERIFY(options);
     QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QCOMPARE(int(ProgramSettings.FontSize), stored);
-    QCOMPARE(ProgramSettings.FontName, QString("Courier New"));
-    QCOMPARE(int(ProgramSettings.FontItalic), -1);
-    QCOMPARE(int(ProgramSettings.FontBold), 0);
+    QCOMPARE(int(main->preferences().fontSize), stored);
+    QCOMPARE(main->preferences().fontName, QString("Courier New"));
+    QCOMPARE(int(main->preferences().fontItalic), -1);
+    QCOMPARE(int(main->preferences().fontBold), 0);
     QCOMPARE(main->txtMain->font().pointSize(), stored);
 }
 

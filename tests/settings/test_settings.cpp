@@ -1,8 +1,7 @@
-// The settings store: defaults, letter case of keys, what SaveSettings writes, and stored texts
-// that do not convert.
+// The settings store: defaults, letter case of keys, what the write at exit stores, and stored
+// texts that do not convert.
 #include "TestEnv.h"
 
-#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QSettings>
@@ -28,55 +27,67 @@ QString rawValue(const QString& key) {
     return raw.value("Settings/" + key).toString();
 }
 
+// The values in memory, as the program holds them.
+struct Loaded {
+    Preferences preferences;
+    Bookmarks bookmarks;
+};
+
 // Fills every in-memory value with something no load would give, so that a value the load
 // leaves alone shows.
-void scribbleOverSettings() {
-    ProgramSettings = {QStringLiteral("Stale"), 99, 7, 7, 77, 7, 7, 7, false};
-    CommunityName = QStringLiteral("stale");
-    for (int i = 0; i < BookMarkSlots; ++i)
-        BookMarkText[i] = BookMarkSection[i] = BookMarkPage[i] = BookMarkID[i] = "stale";
+void scribbleOverSettings(Loaded& loaded) {
+    loaded.preferences = {QStringLiteral("Stale"), 99, 7, 7, 77, 7, 7, 7, false,
+                          QStringLiteral("stale")};
+    for (int i = 0; i < Bookmarks::SlotCount; ++i)
+        loaded.bookmarks[i] = {"stale", "stale", "stale", "stale"};
+}
+
+// Loads the whole store into `loaded`, as start-up does.
+void loadSettings(Loaded& loaded) {
+    SettingsStore::load(loaded.preferences);
+    SettingsStore::load(loaded.bookmarks);
 }
 
 // An in-memory value as text, by its key name.
-QString loadedValue(const QString& key) {
-    const ProgramSettingsRecord& s = ProgramSettings;
+QString loadedValue(const Loaded& loaded, const QString& key) {
+    const Preferences& s = loaded.preferences;
     const QString k = key.toLower();
     if (k == "fontname")
-        return s.FontName;
+        return s.fontName;
     if (k == "fontsize")
-        return QString::number(s.FontSize);
+        return QString::number(s.fontSize);
     if (k == "fontbold")
-        return QString::number(s.FontBold);
+        return QString::number(s.fontBold);
     if (k == "fontitalic")
-        return QString::number(s.FontItalic);
+        return QString::number(s.fontItalic);
     if (k == "paragraphsperpage")
-        return QString::number(s.ParagraphsPerPage);
+        return QString::number(s.paragraphsPerPage);
     if (k == "forecolor")
-        return QString::number(s.ForeColor);
+        return QString::number(s.foreColor);
     if (k == "backcolor")
-        return QString::number(s.BackColor);
+        return QString::number(s.backColor);
     if (k == "noteheight")
-        return QString::number(s.NoteHeight);
+        return QString::number(s.noteHeight);
     if (k == "viewnote")
-        return s.ViewNote ? "True" : "False";
+        return s.viewNote ? "True" : "False";
     if (k == "communityname")
-        return CommunityName;
-    for (int i = 0; i < BookMarkSlots; ++i) {
+        return s.communityName;
+    for (int i = 0; i < Bookmarks::SlotCount; ++i) {
         if (k == "bookmarktext" + QString::number(i))
-            return BookMarkText[i];
+            return loaded.bookmarks[i].text;
         if (k == "bookmarksection" + QString::number(i))
-            return BookMarkSection[i];
+            return loaded.bookmarks[i].section;
         if (k == "bookmarkpage" + QString::number(i))
-            return BookMarkPage[i];
+            return loaded.bookmarks[i].page;
         if (k == "bookmarkid" + QString::number(i))
-            return BookMarkID[i];
+            return loaded.bookmarks[i].id;
     }
     qFatal("no such key: %s", qPrintable(key));
 }
 
 QStringList bookmarkKeys() {
     QStringList keys;
-    for (int i = 0; i < BookMarkSlots; ++i)
+    for (int i = 0; i < Bookmarks::SlotCount; ++i)
         for (const char* stem : {"BookMarkText", "BookMarkSection", "BookMarkPage", "BookMarkID"})
             keys << QString::fromLatin1(stem) + QString::number(i);
     return keys;
@@ -93,31 +104,32 @@ private slots:
     void keysAreFoundWhateverTheirLetterCase_data();
     void keysAreFoundWhateverTheirLetterCase();
     void writeReplacesEveryLetterCaseVariant();
-    void saveSettingsWritesEveryKeyAndLoadsBack();
+    void saveAllWritesEveryKeyAndLoadsBack();
     void storedTextThatDoesNotFitGivesTheDefault_data();
     void storedTextThatDoesNotFitGivesTheDefault();
 };
 
 void SettingsTest::emptyStoreGivesTheDefaults() {
-    scribbleOverSettings();
-    LoadSettings();
-    const ProgramSettingsRecord& s = ProgramSettings;
-    QCOMPARE(s.FontName, QString("Times New Roman"));
-    QCOMPARE(s.FontSize, 12);
-    QCOMPARE(s.FontBold, 0);
-    QCOMPARE(s.FontItalic, 0);
-    QCOMPARE(s.ParagraphsPerPage, 3);
-    QCOMPARE(s.ForeColor, 16777215); // white
-    QCOMPARE(s.BackColor, 16711680); // blue: red is the low byte
-    QCOMPARE(s.NoteHeight, 500);
-    QCOMPARE(s.ViewNote, true);
-    QCOMPARE(CommunityName.size(), 47);
-    QVERIFY(CommunityName.endsWith(" of "));
-    for (int i = 0; i < BookMarkSlots; ++i) {
-        QCOMPARE(BookMarkText[i], QString());
-        QCOMPARE(BookMarkSection[i], QString());
-        QCOMPARE(BookMarkPage[i], QString());
-        QCOMPARE(BookMarkID[i], QString());
+    Loaded loaded;
+    scribbleOverSettings(loaded);
+    loadSettings(loaded);
+    const Preferences& s = loaded.preferences;
+    QCOMPARE(s.fontName, QString("Times New Roman"));
+    QCOMPARE(s.fontSize, 12);
+    QCOMPARE(s.fontBold, 0);
+    QCOMPARE(s.fontItalic, 0);
+    QCOMPARE(s.paragraphsPerPage, 3);
+    QCOMPARE(s.foreColor, 16777215); // white
+    QCOMPARE(s.backColor, 16711680); // blue: red is the low byte
+    QCOMPARE(s.noteHeight, 500);
+    QCOMPARE(s.viewNote, true);
+    QCOMPARE(s.communityName.size(), 47);
+    QVERIFY(s.communityName.endsWith(" of "));
+    for (int i = 0; i < Bookmarks::SlotCount; ++i) {
+        QCOMPARE(loaded.bookmarks[i].text, QString());
+        QCOMPARE(loaded.bookmarks[i].section, QString());
+        QCOMPARE(loaded.bookmarks[i].page, QString());
+        QCOMPARE(loaded.bookmarks[i].id, QString());
     }
     QCOMPARE(rawKeys(), QStringList()); // loading writes nothing
 }
@@ -126,7 +138,7 @@ void SettingsTest::keysAreFoundWhateverTheirLetterCase_data() {
     QTest::addColumn<QString>("storedKey");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("readKey");
-    // The first two are the spellings SaveSettings writes and LoadSettings reads.
+    // The first two are the spellings the write at exit stores and the load reads.
     QTest::newRow("ForeColor") << "ForeColor"
                                << "255"
                                << "Forecolor";
@@ -150,9 +162,10 @@ void SettingsTest::keysAreFoundWhateverTheirLetterCase() {
     QFETCH(QString, readKey);
     storeRaw(storedKey, value);
     QCOMPARE(SettingsStore::read(readKey, "default"), value);
-    scribbleOverSettings();
-    LoadSettings();
-    QCOMPARE(loadedValue(readKey), value);
+    Loaded loaded;
+    scribbleOverSettings(loaded);
+    loadSettings(loaded);
+    QCOMPARE(loadedValue(loaded, readKey), value);
 }
 
 void SettingsTest::writeReplacesEveryLetterCaseVariant() {
@@ -168,20 +181,18 @@ void SettingsTest::writeReplacesEveryLetterCaseVariant() {
     QCOMPARE(SettingsStore::read("Forecolor"), QString("3"));
 }
 
-void SettingsTest::saveSettingsWritesEveryKeyAndLoadsBack() {
-    ProgramSettings = {QStringLiteral("DejaVu Sans"), 14, -1, -1, 10, 0, 65280, 1200, false};
+void SettingsTest::saveAllWritesEveryKeyAndLoadsBack() {
+    Preferences preferences = {
+        QStringLiteral("DejaVu Sans"), 14, -1, -1, 10, 0, 65280, 1200, false};
     // Commas, quotes, '=' and ';' are special to an INI file, and the name ends in a blank.
-    CommunityName = QStringLiteral("The Assembly of \"Haifa\", Israel; = of ");
-    for (int i = 0; i < BookMarkSlots; ++i)
-        BookMarkText[i] = BookMarkSection[i] = BookMarkPage[i] = BookMarkID[i] = QString();
-    BookMarkText[0] = QStringLiteral("Grace, \"peace\" = love; ünd ∑");
-    BookMarkSection[0] = QStringLiteral("Romans");
-    BookMarkPage[0] = QStringLiteral("12");
-    BookMarkID[0] = QStringLiteral("10134");
-    BookMarkText[1] = QStringLiteral("@Invalid() C:\\notes\\"); // QSettings' own escapes
-    BookMarkSection[3] = QStringLiteral(" ");                   // a section with no title
-    BookMarkID[3] = QStringLiteral("-1");                       // cleared in the edit dialog
-    SaveSettings();
+    preferences.communityName = QStringLiteral("The Assembly of \"Haifa\", Israel; = of ");
+    Bookmarks bookmarks;
+    bookmarks[0] = {QStringLiteral("Grace, \"peace\" = love; ünd ∑"), QStringLiteral("Romans"),
+                    QStringLiteral("12"), QStringLiteral("10134")};
+    bookmarks[1].text = QStringLiteral("@Invalid() C:\\notes\\"); // QSettings' own escapes
+    bookmarks[3].section = QStringLiteral(" ");                   // a section with no title
+    bookmarks[3].id = QStringLiteral("-1");                       // cleared in the edit dialog
+    SettingsStore::saveAll(preferences, bookmarks);
 
     // The written spellings, and all forty bookmark keys also for the free slots.
     const QStringList keys = rawKeys();
@@ -197,32 +208,33 @@ void SettingsTest::saveSettingsWritesEveryKeyAndLoadsBack() {
     QCOMPARE(rawValue("BookMarkID3"), QString("-1"));
     QCOMPARE(rawValue("BookMarkID5"), QString());
 
-    const ProgramSettingsRecord saved = ProgramSettings;
-    const QString savedCommunity = CommunityName;
-    const QString savedText = BookMarkText[0];
-    scribbleOverSettings();
-    LoadSettings();
-    const ProgramSettingsRecord& s = ProgramSettings;
-    QCOMPARE(s.FontName, saved.FontName);
-    QCOMPARE(s.FontSize, saved.FontSize);
-    QCOMPARE(s.FontBold, -1);
-    QCOMPARE(s.FontItalic, -1);
-    QCOMPARE(s.ParagraphsPerPage, saved.ParagraphsPerPage);
-    QCOMPARE(s.ForeColor, saved.ForeColor);
-    QCOMPARE(s.BackColor, saved.BackColor);
-    QCOMPARE(s.NoteHeight, saved.NoteHeight);
-    QCOMPARE(s.ViewNote, false);
-    QCOMPARE(CommunityName, savedCommunity);
-    QCOMPARE(BookMarkText[0], savedText);
-    QCOMPARE(BookMarkID[0], QString("10134"));
-    QCOMPARE(BookMarkText[1], QString("@Invalid() C:\\notes\\"));
-    QCOMPARE(BookMarkSection[3], QString(" "));
-    QCOMPARE(BookMarkID[3], QString("-1"));
-    QCOMPARE(BookMarkText[9], QString());
+    const Preferences saved = preferences;
+    const QString savedCommunity = preferences.communityName;
+    const QString savedText = bookmarks[0].text;
+    Loaded loaded;
+    scribbleOverSettings(loaded);
+    loadSettings(loaded);
+    const Preferences& s = loaded.preferences;
+    QCOMPARE(s.fontName, saved.fontName);
+    QCOMPARE(s.fontSize, saved.fontSize);
+    QCOMPARE(s.fontBold, -1);
+    QCOMPARE(s.fontItalic, -1);
+    QCOMPARE(s.paragraphsPerPage, saved.paragraphsPerPage);
+    QCOMPARE(s.foreColor, saved.foreColor);
+    QCOMPARE(s.backColor, saved.backColor);
+    QCOMPARE(s.noteHeight, saved.noteHeight);
+    QCOMPARE(s.viewNote, false);
+    QCOMPARE(s.communityName, savedCommunity);
+    QCOMPARE(loaded.bookmarks[0].text, savedText);
+    QCOMPARE(loaded.bookmarks[0].id, QString("10134"));
+    QCOMPARE(loaded.bookmarks[1].text, QString("@Invalid() C:\\notes\\"));
+    QCOMPARE(loaded.bookmarks[3].section, QString(" "));
+    QCOMPARE(loaded.bookmarks[3].id, QString("-1"));
+    QCOMPARE(loaded.bookmarks[9].text, QString());
 
     // Removing a bookmark overwrites its old keys.
-    BookMarkText[0] = BookMarkSection[0] = BookMarkPage[0] = BookMarkID[0] = QString();
-    SaveSettings();
+    bookmarks[0] = Bookmark();
+    SettingsStore::saveAll(preferences, bookmarks);
     QCOMPARE(rawValue("BookMarkText0"), QString());
     QCOMPARE(rawValue("BookMarkID0"), QString());
 }
@@ -269,9 +281,10 @@ void SettingsTest::storedTextThatDoesNotFitGivesTheDefault() {
     QFETCH(QString, stored);
     QFETCH(QString, loaded);
     storeRaw(key, stored);
-    scribbleOverSettings();
-    LoadSettings();
-    QCOMPARE(loadedValue(key), loaded);
+    Loaded values;
+    scribbleOverSettings(values);
+    loadSettings(values);
+    QCOMPARE(loadedValue(values, key), loaded);
 }
 
 ORRINDEL_TEST_MAIN(SettingsTest)

@@ -1,0 +1,95 @@
+// The keys and text forms in which the preferences and bookmarks are stored.
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <limits>
+
+namespace {
+
+template <typename T>
+T readInteger(const QString& key, T defaultValue, long long low = std::numeric_limits<T>::min(),
+              long long high = std::numeric_limits<T>::max()) {
+    bool ok = false;
+    const long long value =
+        SettingsStore::read(key, QString::number(defaultValue)).trimmed().toLongLong(&ok);
+    if (!ok || value < low || value > high)
+        return defaultValue;
+    return T(value);
+}
+
+bool readBoolean(const QString& key, bool defaultValue) {
+    const QString text = SettingsStore::read(key, defaultValue ? "True" : "False").trimmed();
+    if (text.compare("True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare("False", Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? number != 0 : defaultValue;
+}
+
+QString slotKey(const char* stem, int slot) {
+    return QString::fromLatin1(stem) + QString::number(slot);
+}
+
+} // namespace
+
+namespace SettingsStore {
+
+void load(Preferences& p) {
+    const Preferences defaults;
+    p.fontName = read("FontName", defaults.fontName);
+    p.fontSize = readInteger<std::int16_t>("FontSize", defaults.fontSize, 1);
+    p.fontBold = readInteger<std::int16_t>("FontBold", defaults.fontBold);
+    p.fontItalic = readInteger<std::int16_t>("FontItalic", defaults.fontItalic);
+    p.paragraphsPerPage =
+        readInteger<std::int16_t>("ParagraphsPerPage", defaults.paragraphsPerPage, 1, 10);
+    p.foreColor = readInteger<std::int32_t>("Forecolor", defaults.foreColor);
+    p.backColor = readInteger<std::int32_t>("BackColor", defaults.backColor);
+    p.noteHeight = readInteger<std::int16_t>("NoteHeight", defaults.noteHeight);
+    p.viewNote = readBoolean("ViewNote", defaults.viewNote);
+    p.communityName = read("CommunityName", defaults.communityName);
+}
+
+void load(Bookmarks& bookmarks) {
+    for (int i = 0; i < Bookmarks::SlotCount; ++i) {
+        Bookmark& b = bookmarks[i];
+        b.text = read(slotKey("BookMarkText", i));
+        b.section = read(slotKey("BookMarkSection", i));
+        b.page = read(slotKey("BookMarkPage", i));
+        b.id = read(slotKey("BookMarkID", i));
+    }
+}
+
+void save(const Bookmarks& bookmarks) {
+    for (int i = 0; i < Bookmarks::SlotCount; ++i) {
+        const Bookmark& b = bookmarks[i];
+        write(slotKey("BookMarkText", i), b.text);
+        write(slotKey("BookMarkSection", i), b.section);
+        write(slotKey("BookMarkPage", i), b.page);
+        write(slotKey("BookMarkID", i), b.id);
+    }
+    sync();
+}
+
+void saveCommunityName(const QString& name) {
+    write("Communityname", name);
+    sync();
+}
+
+void saveAll(const Preferences& p, const Bookmarks& bookmarks) {
+    write("ForeColor", QString::number(p.foreColor));
+    write("BackColor", QString::number(p.backColor));
+    write("FontName", p.fontName);
+    write("FontSize", QString::number(p.fontSize));
+    write("FontBold", QString::number(p.fontBold));
+    write("FontItalic", QString::number(p.fontItalic));
+    write("ParagraphsPerPage", QString::number(p.paragraphsPerPage));
+    write("NoteHeight", QString::number(p.noteHeight));
+    write("ViewNote", p.viewNote ? "True" : "False");
+    write("Communityname", p.communityName);
+    save(bookmarks);
+    QCoreApplication::processEvents();
+}
+
+} // namespace SettingsStore
