@@ -5,7 +5,7 @@
 #include "platform/Ui.h"
 #include "reading/PageText.h"
 #include "reading/SearchText.h"
-#include "settings/ProgramSettings.h"
+#include "settings/Preferences.h"
 
 #include <optional>
 
@@ -18,9 +18,9 @@ QString errorText(const std::exception& e) {
 }
 } // namespace
 
-ReadingSession::ReadingSession(Ui& ui, QObject* parent)
-    : QObject(parent), m_ui(ui), m_book(nullptr, this), m_notes(m_book, ui, this),
-      m_queryTerms(QueryTermCount) {
+ReadingSession::ReadingSession(Ui& ui, const Preferences& preferences, QObject* parent)
+    : QObject(parent), m_ui(ui), m_preferences(preferences), m_book(nullptr, this),
+      m_notes(m_book, ui, this), m_queryTerms(QueryTermCount) {
     // The page is drawn first, then the note box follows the record; composing a page walks
     // the record set and comes back, so the note box ignores those moves.
     connect(&m_book, &Recordset::repositioned, this, [this] {
@@ -60,7 +60,7 @@ void ReadingSession::setQueryActive(bool active) {
 }
 
 int ReadingSession::sectionsPerPage() const {
-    return ProgramSettings.ParagraphsPerPage;
+    return m_preferences.paragraphsPerPage;
 }
 
 void ReadingSession::setPage(const QString& text) {

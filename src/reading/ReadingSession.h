@@ -14,6 +14,7 @@
 #include <vector>
 
 class BookDatabase;
+struct Preferences;
 class Ui;
 
 enum class FindStep { Next, Previous, First, Last };
@@ -34,7 +35,9 @@ constexpr int QueryTermCount = 7;
 class ReadingSession : public QObject {
     Q_OBJECT
 public:
-    explicit ReadingSession(Ui& ui, QObject* parent = nullptr);
+    // The preferences are the reader's, owned by the main window: the page follows their
+    // sections per page as they change.
+    ReadingSession(Ui& ui, const Preferences& preferences, QObject* parent = nullptr);
     ~ReadingSession() override;
 
     // --- the book ---
@@ -134,6 +137,7 @@ private:
     void pageSearch(double page);
 
     Ui& m_ui;
+    const Preferences& m_preferences;
     std::unique_ptr<BookDatabase> m_database;
     Recordset m_book;
     NoteBinding m_notes;

@@ -6,7 +6,7 @@
 #include "platform/Sqlite.h"
 #include "reading/PageText.h"
 #include "reading/ReadingSession.h"
-#include "settings/ProgramSettings.h"
+#include "settings/Preferences.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -103,18 +103,19 @@ private slots:
     void finishWritesThePendingNote();
 
 private:
+    Preferences preferences;
     std::unique_ptr<ReadingSession> session;
 };
 
 void SessionTest::init() {
     clearSettings();
-    ProgramSettings.ParagraphsPerPage = 3;
+    preferences.paragraphsPerPage = 3;
     scriptedUi->clear();
 }
 
 void SessionTest::cleanup() {
     session.reset();
-    ProgramSettings.ParagraphsPerPage = 3;
+    preferences.paragraphsPerPage = 3;
 }
 
 void SessionTest::composition_data() {
@@ -169,8 +170,8 @@ void SessionTest::composition() {
     QFETCH(QString, caption);
     QFETCH(qint64, firstId);
 
-    ProgramSettings.ParagraphsPerPage = std::int16_t(perPage);
-    session = openSessionOn(book);
+    preferences.paragraphsPerPage = std::int16_t(perPage);
+    session = openSessionOn(book, preferences);
     QSignalSpy pages(session.get(), &ReadingSession::pageChanged);
     QSignalSpy captions(session.get(), &ReadingSession::captionChanged);
     if (!query.isEmpty()) {
@@ -213,7 +214,8 @@ void SessionTest::cutAtTheLimit() {
 
 void SessionTest::highlightAfterARedraw() {
     session = openSessionOn({row(1, "The Lord is my shepherd; the lord", 1),
-                             row(2, "He maketh me lie down in green pastures", 1)});
+                             row(2, "He maketh me lie down in green pastures", 1)},
+                            preferences);
     QSignalSpy selections(session.get(), &ReadingSession::selectionRequested);
     const struct {
         QString find;
@@ -234,7 +236,7 @@ void SessionTest::highlightAfterARedraw() {
 }
 
 void SessionTest::failedRedrawStillEndsTheRedraw() {
-    session = openSessionOn({row(1, "A", 1), row(2, "B", 1), row(3, "C", 2)});
+    session = openSessionOn({row(1, "A", 1), row(2, "B", 1), row(3, "C", 2)}, preferences);
     {
         // The second section vanishes under the open book: the redraw fails on it.
         SqliteDatabase other(session->database()->path(), SqliteDatabase::Mode::ReadWrite);
@@ -254,7 +256,7 @@ void SessionTest::failedRedrawStillEndsTheRedraw() {
 }
 
 void SessionTest::failedFindIsReportedOnceAndSilentInAPageSearch() {
-    session = openSessionOn(pagedBook());
+    session = openSessionOn(pagedBook(), preferences);
     const QString page = session->pageText();
     session->book().findNext("body LIKE '*nowhere*'");
     QCOMPARE(scriptedUi->messageTexts(), QStringList{NoMoreText});
@@ -274,7 +276,7 @@ void SessionTest::failedFindIsReportedOnceAndSilentInAPageSearch() {
 }
 
 void SessionTest::emptyQueryReturnsToTheWholeBook() {
-    session = openSessionOn(pagedBook());
+    session = openSessionOn(pagedBook(), preferences);
     session->book().moveLast();
     QSignalSpy modes(session.get(), &ReadingSession::queryModeChanged);
     session->setQueryActive(true);
@@ -291,7 +293,7 @@ void SessionTest::emptyQueryReturnsToTheWholeBook() {
 
 // Going back to the whole book when it is empty itself would never end.
 void SessionTest::emptyBookShowsAnEmptyPage() {
-    session = openSessionOn({});
+    session = openSessionOn({}, preferences);
     QCOMPARE(session->pageText(), QString());
     QCOMPARE(session->caption(), QString("Orrindel"));
     session->goToScrollBarPage(5);
@@ -316,7 +318,7 @@ void SessionTest::pageSearch() {
     QFETCH(double, page);
     QFETCH(qint64, shown);
     for (bool scrollBar : {true, false}) {
-        session = openSessionOn(pagedBook());
+        session = openSessionOn(pagedBook(), preferences);
         session->book().moveLast();
         if (scrollBar && page == int(page))
             session->goToScrollBarPage(int(page));
@@ -331,7 +333,8 @@ void SessionTest::pageSearch() {
 }
 
 void SessionTest::scrollBarPageIsRefusedInAQuery() {
-    session = openSessionOn({row(1, "x one", 1), row(2, "two", 2), row(3, "x three", 3)});
+    session =
+        openSessionOn({row(1, "x one", 1), row(2, "two", 2), row(3, "x three", 3)}, preferences);
     session->setQueryActive(true);
     session->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
     session->book().refresh();
@@ -344,7 +347,8 @@ void SessionTest::scrollBarPageIsRefusedInAQuery() {
 }
 
 void SessionTest::writingChoice() {
-    session = openSessionOn({row(1, "a", 1), row(2, "b", 2, "Titus"), row(3, "c", 3, "Titus")});
+    session = openSessionOn({row(1, "a", 1), row(2, "b", 2, "Titus"), row(3, "c", 3, "Titus")},
+                            preferences);
     session->setIgnoreWritingChoice(true);
     session->goToWriting("Titus");
     QCOMPARE(currentId(*session), qint64(1));
@@ -397,7 +401,7 @@ void SessionTest::find() {
     QFETCH(QString, findText);
     QFETCH(qint64, id);
     QFETCH(QStringList, messages);
-    session = openSessionOn(findBook());
+    session = openSessionOn(findBook(), preferences);
     session->book().setBookmark(startAt);
     QSignalSpy selections(session.get(), &ReadingSession::selectionRequested);
     QSignalSpy texts(session.get(), &ReadingSession::findTextChanged);
@@ -418,7 +422,7 @@ void SessionTest::find() {
 }
 
 void SessionTest::findNextContinuesOnThePage() {
-    session = openSessionOn(findBook());
+    session = openSessionOn(findBook(), preferences);
     QSignalSpy selections(session.get(), &ReadingSession::selectionRequested);
     session->setFindText("alpha");
     session->find(FindStep::First, FindMatch::AnyPart, 0);
@@ -435,7 +439,7 @@ void SessionTest::findNextContinuesOnThePage() {
 }
 
 void SessionTest::findEngineErrorIsTold() {
-    session = openSessionOn(findBook());
+    session = openSessionOn(findBook(), preferences);
     session->setFindText("[unclosed");
     session->find(FindStep::First, FindMatch::AnyPart, 0);
     QCOMPARE(scriptedUi->messages.size(), 1);
@@ -445,7 +449,7 @@ void SessionTest::findEngineErrorIsTold() {
 }
 
 void SessionTest::applyQueryCountsOrAsksForTheHeaders() {
-    session = openSessionOn(findBook());
+    session = openSessionOn(findBook(), preferences);
     QSignalSpy headers(session.get(), &ReadingSession::headersRequested);
     QVERIFY(session->applyQuery("SELECT * FROM tblMain WHERE body LIKE \"*alpha*\"", "alpha",
                                 QueryReport::Count));
@@ -471,7 +475,7 @@ void SessionTest::applyQueryCountsOrAsksForTheHeaders() {
 }
 
 void SessionTest::applyQueryFindingNothing() {
-    session = openSessionOn(findBook());
+    session = openSessionOn(findBook(), preferences);
     session->book().moveLast();
     session->setFindText("something else");
     QVERIFY(session->applyQuery("SELECT * FROM tblMain WHERE body LIKE \"*nowhere*\"", "nowhere",
@@ -484,7 +488,7 @@ void SessionTest::applyQueryFindingNothing() {
 }
 
 void SessionTest::applyQueryEngineError() {
-    session = openSessionOn(findBook());
+    session = openSessionOn(findBook(), preferences);
     QVERIFY(!session->applyQuery("SELECT * FROM tblMain WHERE body LIKE \"*[x*\"", "[x",
                                  QueryReport::Count));
     QCOMPARE(scriptedUi->messages.size(), 1);
@@ -494,7 +498,8 @@ void SessionTest::applyQueryEngineError() {
 
 void SessionTest::headerRows() {
     session = openSessionOn({row(3001, "   First with leading blanks  ", 1), row(3002, "second", 1),
-                             row(40000, "above sixteen bits", 2), row(100000, "last one", 4)});
+                             row(40000, "above sixteen bits", 2), row(100000, "last one", 4)},
+                            preferences);
     session->book().moveNext();
     const QString page = session->pageText();
     QSignalSpy pages(session.get(), &ReadingSession::pageChanged);
@@ -525,7 +530,7 @@ void SessionTest::headerRows() {
 }
 
 void SessionTest::headerRowsStopAt500() {
-    session = openSessionOn(simpleSections(600));
+    session = openSessionOn(simpleSections(600), preferences);
     const HeaderRows rows = session->headerRows();
     QCOMPARE(rows.lines.size(), 500);
     QCOMPARE(rows.caption, QString("All headers from current page onward (500 displayed)"));
@@ -536,7 +541,7 @@ void SessionTest::noteFollowsTheCurrentSection() {
     QList<SectionRow> rows = simpleSections(3);
     rows[0].note = QString("first note");
     rows[1].note = QVariant();
-    session = openSessionOn(rows);
+    session = openSessionOn(rows, preferences);
     QSignalSpy notes(session.get(), &ReadingSession::noteChanged);
     QCOMPARE(session->notes().text(), QString("first note"));
     QVERIFY(session->notes().editable());
@@ -552,11 +557,11 @@ void SessionTest::noteFollowsTheCurrentSection() {
 }
 
 void SessionTest::editedNoteIsWrittenWhenItsSectionIsLeft() {
-    session = openSessionOn(simpleSections(4));
+    session = openSessionOn(simpleSections(4), preferences);
     const QString typed = QString::fromUtf8("Tom & Jerry \"double\" 'single' caf\u00e9\r\nline 2");
     session->notes().edit(typed);
     // A redraw keeps the edit in the box, unsaved or not.
-    ProgramSettings.ParagraphsPerPage = 2;
+    preferences.paragraphsPerPage = 2;
     session->redraw();
     QCOMPARE(session->notes().text(), typed);
     session->book().moveNext();
@@ -571,7 +576,7 @@ void SessionTest::singleSpaceRule() {
     QList<SectionRow> rows = simpleSections(3);
     rows[0].note = QString("an old note");
     rows[1].note = QString("another");
-    session = openSessionOn(rows);
+    session = openSessionOn(rows, preferences);
     QSignalSpy notes(session.get(), &ReadingSession::noteChanged);
     // Left by the reader: the box holds one space at once.
     session->notes().edit(QString());
@@ -586,7 +591,7 @@ void SessionTest::singleSpaceRule() {
 }
 
 void SessionTest::failedWriteIsToldKeptAndRetried() {
-    session = openSessionOn(simpleSections(4));
+    session = openSessionOn(simpleSections(4), preferences);
     SqliteDatabase other(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite);
     other.exec("BEGIN IMMEDIATE");
     session->notes().edit("keep me");
@@ -616,7 +621,7 @@ void SessionTest::failedWriteIsToldKeptAndRetried() {
 }
 
 void SessionTest::finishWritesThePendingNote() {
-    session = openSessionOn(simpleSections(3));
+    session = openSessionOn(simpleSections(3), preferences);
     session->book().moveNext();
     session->notes().edit("written at the end");
     session->finish();

@@ -31,8 +31,9 @@ std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections) {
     return main;
 }
 
-std::unique_ptr<ReadingSession> openSessionOn(const QList<SectionRow>& sections) {
-    auto session = std::make_unique<ReadingSession>(*scriptedUi);
+std::unique_ptr<ReadingSession> openSessionOn(const QList<SectionRow>& sections,
+                                              const Preferences& preferences) {
+    auto session = std::make_unique<ReadingSession>(*scriptedUi, preferences);
     session->setBook(std::make_unique<BookDatabase>(writeBook(firstCandidateBookPath(), sections)));
     session->openWholeBook();
     return session;

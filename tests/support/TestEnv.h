@@ -12,6 +12,7 @@
 
 class frmMain;
 class ReadingSession;
+struct Preferences;
 
 // The first candidate of the book search order under the temporary home.
 QString firstCandidateBookPath();
@@ -22,7 +23,8 @@ std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections);
 
 // Writes a book at the first candidate and opens a reading session on it, without any window:
 // the whole book, its first page composed. Messages go to the scripted Ui.
-std::unique_ptr<ReadingSession> openSessionOn(const QList<SectionRow>& sections);
+std::unique_ptr<ReadingSession> openSessionOn(const QList<SectionRow>& sections,
+                                              const Preferences& preferences);
 
 // Removes every stored setting.
 void clearSettings();
