@@ -1,70 +1,14 @@
 #include "book/JetLike.h"
 
 #include "book/BookError.h"
+#include "book/CaseFold.h"
 #include "platform/Sqlite.h"
 
-#include <QChar>
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
-
-// Decodes UTF-8 into case-folded code points; a malformed byte counts as U+FFFD.
-void foldUtf8(std::string_view text, std::u32string& out) {
-    out.clear();
-    out.reserve(text.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char b = *p;
-        if (b < 0x80) {
-            out.push_back(char32_t(b >= 'A' && b <= 'Z' ? b + 32 : b));
-            ++p;
-            continue;
-        }
-        int extra = 0;
-        char32_t c = 0;
-        if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            c = b & 0x07;
-        } else {
-            out.push_back(0xFFFD);
-            ++p;
-            continue;
-        }
-        if (end - p <= extra) {
-            out.push_back(0xFFFD);
-            ++p;
-            continue;
-        }
-        bool ok = true;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (p[i] & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++p;
-            continue;
-        }
-        out.push_back(QChar::toCaseFolded(c));
-        p += extra + 1;
-    }
-}
-
-void foldString(const QString& text, std::u32string& out) {
-    const QByteArray utf8 = text.toUtf8();
-    foldUtf8(std::string_view(utf8.constData(), size_t(utf8.size())), out);
-}
 
 enum class Kind { Literal, AnyOne, Digit, Class, Star };
 
@@ -89,20 +33,46 @@ struct CharClass {
     }
 };
 
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Where `needle` first occurs in `text` at or after `from`, or npos.
+size_t findBytes(std::string_view text, std::string_view needle, size_t from = 0) {
+    if (needle.empty())
+        return from <= text.size() ? from : std::string_view::npos;
+    if (from >= text.size())
+        return std::string_view::npos;
+    const void* hit = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+    return hit ? size_t(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
+}
+
 } // namespace
 
+// Texts and patterns are compared folded (see CaseFold.h). A pattern that is literal text with
+// at most a star at either end is a byte search in the folded UTF-8 text; any other pattern
+// first checks that its literal runs occur in order, and only then runs the wildcard matcher.
 struct JetLikePattern::Impl {
     std::vector<Element> elements;
     std::vector<CharClass> classes;
     // Set when the pattern is `*literal*` (or `literal*`, `*literal`, `literal`): a plain search.
     bool plain = false;
     bool anchoredStart = false, anchoredEnd = false;
-    std::u32string literal;
-    mutable std::u32string folded; // scratch buffer of the text being matched
+    std::string literal;            // plain: the folded literal as UTF-8
+    std::vector<std::string> runs;  // the literal runs between wildcards, folded UTF-8, in order
+    mutable std::string foldedText; // scratch buffers of the text being matched
+    mutable std::u32string foldedPoints;
 
     void compile(const std::u32string& p);
     bool matchOne(const Element& e, char32_t c) const;
-    bool match(const std::u32string& t) const;
+    template <typename Char> bool matchWildcards(const Char* t, size_t n) const;
+    bool runsInOrder(std::string_view folded) const;
+    bool matches(std::string_view utf8) const;
 };
 
 void JetLikePattern::Impl::compile(const std::u32string& p) {
@@ -160,7 +130,19 @@ void JetLikePattern::Impl::compile(const std::u32string& p) {
                         [](const Element& e) { return e.kind == Kind::Literal; });
     if (plain)
         for (size_t k = first; k < last; ++k)
-            literal.push_back(elements[k].ch);
+            appendUtf8(elements[k].ch, literal);
+    // The literal runs, for the check before the wildcard matcher (and for callers' filters).
+    std::string run;
+    for (const Element& e : elements) {
+        if (e.kind == Kind::Literal) {
+            appendUtf8(e.ch, run);
+        } else if (!run.empty()) {
+            runs.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty())
+        runs.push_back(std::move(run));
 }
 
 bool JetLikePattern::Impl::matchOne(const Element& e, char32_t c) const {
@@ -179,25 +161,16 @@ bool JetLikePattern::Impl::matchOne(const Element& e, char32_t c) const {
     return false;
 }
 
-bool JetLikePattern::Impl::match(const std::u32string& t) const {
-    if (plain) {
-        if (anchoredStart && anchoredEnd)
-            return t == literal;
-        if (anchoredStart)
-            return t.compare(0, literal.size(), literal) == 0 && t.size() >= literal.size();
-        if (anchoredEnd)
-            return t.size() >= literal.size() &&
-                   t.compare(t.size() - literal.size(), literal.size(), literal) == 0;
-        return t.find(literal) != std::u32string::npos;
-    }
-    // Wildcard match with backtracking to the last star: every other element takes one character.
-    const size_t n = t.size(), m = elements.size();
+// Wildcard match with backtracking to the last star: every other element takes one character.
+// Iterative, at most (text length x pattern length) steps.
+template <typename Char> bool JetLikePattern::Impl::matchWildcards(const Char* t, size_t n) const {
+    const size_t m = elements.size();
     size_t p = 0, s = 0, starP = std::string::npos, starS = 0;
     while (s < n) {
         if (p < m && elements[p].kind == Kind::Star) {
             starP = p++;
             starS = s;
-        } else if (p < m && matchOne(elements[p], t[s])) {
+        } else if (p < m && matchOne(elements[p], char32_t(t[s]))) {
             ++p;
             ++s;
         } else if (starP != std::string::npos) {
@@ -212,23 +185,51 @@ bool JetLikePattern::Impl::match(const std::u32string& t) const {
     return p == m;
 }
 
-namespace {
-// Class bounds and literals are compared folded, so `[A-Z]` is `[a-z]`.
-std::u32string foldedPattern(std::string_view utf8) {
-    std::u32string p;
-    foldUtf8(utf8, p);
-    return p;
+// A text can match only if it holds every literal run, one after the other.
+bool JetLikePattern::Impl::runsInOrder(std::string_view folded) const {
+    size_t from = 0;
+    for (const std::string& r : runs) {
+        const size_t at = findBytes(folded, r, from);
+        if (at == std::string_view::npos)
+            return false;
+        from = at + r.size();
+    }
+    return true;
 }
-} // namespace
+
+bool JetLikePattern::Impl::matches(std::string_view utf8) const {
+    const bool ascii = foldToUtf8(utf8, foldedText);
+    const std::string_view folded = foldedText;
+    if (plain) {
+        if (anchoredStart && anchoredEnd)
+            return folded == literal;
+        if (anchoredStart)
+            return startsWith(folded, literal);
+        if (anchoredEnd)
+            return endsWith(folded, literal);
+        return findBytes(folded, literal) != std::string_view::npos;
+    }
+    if (!runsInOrder(folded))
+        return false;
+    // Plain ASCII folds to one byte per character; anything else is matched by code point.
+    if (ascii)
+        return matchWildcards(reinterpret_cast<const unsigned char*>(folded.data()), folded.size());
+    foldToCodePoints(utf8, foldedPoints);
+    return matchWildcards(foldedPoints.data(), foldedPoints.size());
+}
 
 JetLikePattern::JetLikePattern(const QString& pattern) : d(std::make_unique<Impl>()) {
+    const QByteArray utf8 = pattern.toUtf8();
     std::u32string p;
-    foldString(pattern, p);
+    foldToCodePoints(std::string_view(utf8.constData(), size_t(utf8.size())), p);
     d->compile(p);
 }
 
 JetLikePattern::JetLikePattern(std::string_view utf8Pattern) : d(std::make_unique<Impl>()) {
-    d->compile(foldedPattern(utf8Pattern));
+    // Class bounds and literals are compared folded, so `[A-Z]` is `[a-z]`.
+    std::u32string p;
+    foldToCodePoints(utf8Pattern, p);
+    d->compile(p);
 }
 
 JetLikePattern::~JetLikePattern() = default;
@@ -236,13 +237,16 @@ JetLikePattern::JetLikePattern(JetLikePattern&&) noexcept = default;
 JetLikePattern& JetLikePattern::operator=(JetLikePattern&&) noexcept = default;
 
 bool JetLikePattern::matches(const QString& text) const {
-    foldString(text, d->folded);
-    return d->match(d->folded);
+    const QByteArray utf8 = text.toUtf8();
+    return d->matches(std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 bool JetLikePattern::matches(std::string_view utf8Text) const {
-    foldUtf8(utf8Text, d->folded);
-    return d->match(d->folded);
+    return d->matches(utf8Text);
+}
+
+const std::vector<std::string>& JetLikePattern::literalRuns() const {
+    return d->runs;
 }
 
 bool jetLike(const QString& text, const QString& pattern) {
@@ -289,11 +293,13 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_set_auxdata(context, 0, compiled.release(), deleteCachedPattern);
 }
 
+// Folded UTF-8 bytes sort as folded code points do (see CaseFold.h).
 int collateNoCase(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    thread_local std::u32string foldedA, foldedB;
-    foldUtf8(std::string_view(static_cast<const char*>(a), size_t(lengthA)), foldedA);
-    foldUtf8(std::string_view(static_cast<const char*>(b), size_t(lengthB)), foldedB);
-    return foldedA.compare(foldedB);
+    thread_local std::string foldedA, foldedB;
+    foldToUtf8(std::string_view(static_cast<const char*>(a), size_t(lengthA)), foldedA);
+    foldToUtf8(std::string_view(static_cast<const char*>(b), size_t(lengthB)), foldedB);
+    const int order = foldedA.compare(foldedB);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 } // namespace

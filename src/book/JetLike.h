@@ -4,6 +4,7 @@
 // error "Invalid pattern string".
 #include <QString>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
 
     bool matches(const QString& text) const;
     bool matches(std::string_view utf8Text) const;
+
+    // The runs of literal text between the pattern's wildcards, case-folded as UTF-8 (see
+    // CaseFold.h), in pattern order: every matching text holds each of them, folded, in this
+    // order. Empty for a pattern of wildcards only.
+    const std::vector<std::string>& literalRuns() const;
 
 private:
     struct Impl;

@@ -12,11 +12,15 @@ class JetLikeTest : public QObject {
 private slots:
     void matches_data();
     void matches();
+    void matchesUtf8Bytes_data();
+    void matchesUtf8Bytes();
+    void manyStarsOnALongTextEnd();
     void unclosedBracketIsInvalid_data();
     void unclosedBracketIsInvalid();
     void sqlLikeUsesTheseRules();
     void sqlLikeReportsInvalidPattern();
     void sqlLikeFollowsAChangingPattern();
+    void textOrderIgnoresCaseByCodePoint();
 };
 
 void JetLikeTest::matches_data() {
@@ -106,6 +110,59 @@ void JetLikeTest::matches_data() {
                                             << "[A-Z]" << true;
     QTest::newRow("accents still differ") << "écrits"
                                           << "ecrits" << false;
+    // A literal pattern is a search in the folded bytes; the same text through the wildcard
+    // matcher must agree with it.
+    QTest::newRow("literal, accent in the middle") << "Les ÉCRITS saints"
+                                                   << "*écrits*" << true;
+    QTest::newRow("wildcard, accent in the middle") << "Les ÉCRITS saints"
+                                                    << "*é?rits*" << true;
+    QTest::newRow("literal, accented pattern, plain text") << "Les ECRITS"
+                                                           << "*écrits*" << false;
+    QTest::newRow("literal, sharp s") << "DIE STRAẞE HIN"
+                                      << "*straße*" << true;
+    QTest::newRow("literal, sharp s is not ss") << "DIE STRASSE"
+                                                << "*straße*" << false;
+    QTest::newRow("wildcard, sharp s") << "DIE STRAẞE HIN"
+                                       << "*stra?e*" << true;
+    QTest::newRow("literal, final sigma") << "ο λογος"
+                                          << "*ΛΟΓΟΣ*" << true;
+    QTest::newRow("wildcard, final sigma") << "ο λογος ην"
+                                           << "*λογο[σ]*" << true;
+    QTest::newRow("literal, suffix beyond ASCII") << "ΛΟΓΟΣ"
+                                                  << "*ος" << true;
+    QTest::newRow("literal, prefix beyond ASCII") << "Éden"
+                                                  << "éd*" << true;
+    // Letters outside ASCII whose folding is ASCII: an ASCII pattern can still match them.
+    QTest::newRow("literal, kelvin sign is k") << "\u212Aelvin"
+                                               << "*kelvin*" << true;
+    QTest::newRow("literal, long s is s") << "ble\u017Fsed"
+                                          << "*blessed*" << true;
+    QTest::newRow("wildcard, kelvin sign is k") << "\u212Aelvin"
+                                                << "[k]elvin" << true;
+    // Surrogate pairs: one character, folded like any other.
+    QTest::newRow("literal, non-BMP character") << "a\U0001D11Eb"
+                                                << "*\U0001D11E*" << true;
+    QTest::newRow("literal, non-BMP letter case") << "x\U00010400y"
+                                                  << "*\U00010428*" << true;
+    QTest::newRow("wildcard, non-BMP letter case") << "x\U00010400y"
+                                                   << "x[\U00010428]?" << true;
+    QTest::newRow("question is one non-BMP character, not two") << "a\U0001D11Eb"
+                                                                << "a??b" << false;
+    // Wildcard patterns whose literal runs are present, but not in order or overlapping.
+    QTest::newRow("runs out of order") << "ab"
+                                       << "*b*a*" << false;
+    QTest::newRow("runs in order") << "ba"
+                                   << "*b*a*" << true;
+    QTest::newRow("runs may not overlap") << "aba"
+                                          << "*ab*ba*" << false;
+    QTest::newRow("runs apart") << "ab-ba"
+                                << "*ab*ba*" << true;
+    QTest::newRow("runs around a question") << "aaaaa"
+                                            << "*aa?aa*" << true;
+    QTest::newRow("runs around a digit, miss") << "aaxaa"
+                                               << "aa#aa" << false;
+    QTest::newRow("empty class between literals") << "abcd"
+                                                  << "*b[]c*" << true;
 }
 
 void JetLikeTest::matches() {
@@ -113,6 +170,40 @@ void JetLikeTest::matches() {
     QFETCH(QString, pattern);
     QFETCH(bool, expected);
     QCOMPARE(jetLike(text, pattern), expected);
+}
+
+void JetLikeTest::matchesUtf8Bytes_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("expected");
+    // A malformed byte is one U+FFFD character.
+    QTest::newRow("stray byte is one character") << QByteArray("a\xff"
+                                                               "b")
+                                                 << "a?b" << true;
+    QTest::newRow("stray byte, literal search") << QByteArray("x\xffy") << "*\uFFFDy*" << true;
+    QTest::newRow("truncated sequence") << QByteArray("ab\xc3") << "ab?" << true;
+    QTest::newRow("truncated sequence, then ASCII") << QByteArray("\xe2\x82K") << "?k" << false;
+    QTest::newRow("truncated sequence, then ASCII, two")
+        << QByteArray("\xe2\x82K") << "??k" << true;
+    QTest::newRow("uppercase after a malformed byte") << QByteArray("\xffWORD") << "*word" << true;
+}
+
+void JetLikeTest::matchesUtf8Bytes() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, pattern);
+    QFETCH(bool, expected);
+    const JetLikePattern compiled(pattern);
+    QCOMPARE(compiled.matches(std::string_view(text.constData(), size_t(text.size()))), expected);
+}
+
+void JetLikeTest::manyStarsOnALongTextEnd() {
+    // Backtracking stays bounded: each star retries from one place, never recursively.
+    const QString text(20000, QLatin1Char('a'));
+    QString pattern;
+    for (int i = 0; i < 200; ++i)
+        pattern += QStringLiteral("*a");
+    QVERIFY(!jetLike(text, pattern + QStringLiteral("?b")));
+    QVERIFY(jetLike(text + QStringLiteral("xb"), pattern + QStringLiteral("?b")));
 }
 
 void JetLikeTest::unclosedBracketIsInvalid_data() {
@@ -184,6 +275,18 @@ void JetLikeTest::sqlLikeFollowsAChangingPattern() {
     while (select.step())
         ids << select.columnInt64(0);
     QCOMPARE(ids, (QList<qlonglong>{3}));
+}
+
+void JetLikeTest::textOrderIgnoresCaseByCodePoint() {
+    QTemporaryDir dir;
+    BookDatabase db(bookWith(dir, {"b", "Ω", "A", "É", "z", "a"}));
+    SqliteStatement select(db.sqlite(),
+                           "SELECT ID FROM tblMain ORDER BY body COLLATE JetNoCase, rowid");
+    QList<qlonglong> ids;
+    while (select.step())
+        ids << select.columnInt64(0);
+    // a A, b, z, é (U+00E9), ω (U+03C9)
+    QCOMPARE(ids, (QList<qlonglong>{3, 6, 1, 5, 4, 2}));
 }
 
 ORRINDEL_TEST_MAIN(JetLikeTest)
