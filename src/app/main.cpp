@@ -6,7 +6,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("mirval");
-    QApplication::setApplicationDisplayName("Orrindel");
     std::unique_ptr<frmMain> mainWindow = StartProgram();
     if (!mainWindow)
         return 1;

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 
 namespace {
 const char* const programWindowProperty = "orrindelProgramWindow";
@@ -30,10 +31,19 @@ void onOtherProgramWindowActivated(QWidget* window, ActivationReaction reaction,
     const bool returns = reaction == ActivationReaction::ReturnsToFront;
     window->setProperty(returnsToFrontProperty, returns);
     QPointer<QWidget> guarded(window);
+    // Until the window has itself been active, an activation elsewhere is the one settling
+    // after a menu closes or while the window is being shown, not the reader's choice.
+    auto hasBeenActive = std::make_shared<bool>(false);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window,
-                     [guarded, returns, handler](QWindow* now) {
+                     [guarded, returns, handler, hasBeenActive](QWindow* now) {
                          QWidget* active = widgetOf(now);
-                         if (!guarded || !active || active == guarded.data())
+                         if (!guarded || !active)
+                             return;
+                         if (active == guarded.data()) {
+                             *hasBeenActive = true;
+                             return;
+                         }
+                         if (!*hasBeenActive)
                              return;
                          if (!active->property(programWindowProperty).toBool())
                              return;

@@ -15,7 +15,9 @@ enum class ActivationReaction {
 };
 
 // Marks `window` as a program window and runs `handler` (queued, after the activation settles)
-// whenever another program window becomes active while `window` exists. A window that returns
+// whenever another program window becomes active after `window` itself was active: the
+// activation that settles on the main window after a menu closes, or while `window` is being
+// shown, is not the reader activating another window. A window that returns
 // to the front does not react to another window that also returns to the front, so two of them
 // never bounce the activation between them.
 void onOtherProgramWindowActivated(QWidget* window, ActivationReaction reaction,

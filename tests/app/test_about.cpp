@@ -48,6 +48,7 @@ private slots:
     void aboutBoxShowsTheTitle();
     void aboutBoxCloses_data();
     void aboutBoxCloses();
+    void aboutBoxFromTheMenuStaysOpen();
 };
 
 void AboutTest::init() {
@@ -115,6 +116,24 @@ void AboutTest::aboutBoxCloses() {
     QTRY_VERIFY(!about);
     QVERIFY(main->isVisible());
     QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+// Mended fault: chosen from the menu, the box closed at once, taking the activation that settles
+// on the main window after the menu closes for the reader activating it.
+void AboutTest::aboutBoxFromTheMenuStaysOpen() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QPointer<frmAbout> about = openAbout(*main);
+    QVERIFY(about);
+    settleActivationOn(main.get());
+    QCoreApplication::processEvents();
+    QVERIFY(about && about->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCoreApplication::processEvents();
+    QVERIFY(about && about->isVisible());
+    // Once it has been active, the reader activating the main window closes it.
+    main->activateWindow();
+    QTRY_VERIFY(!about);
 }
 
 ORRINDEL_TEST_MAIN(AboutTest)

@@ -35,6 +35,7 @@ private slots:
     void okAppliesTenSectionsAndMovesTheCheckMark();
     void fontSizeIsKeptAsAWholeNumber_data();
     void fontSizeIsKeptAsAWholeNumber();
+    void optionsFromTheMenuStayOpen();
 };
 
 void OptionsTest::init() {
@@ -164,6 +165,23 @@ void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
     QCOMPARE(int(main->preferences().fontItalic), -1);
     QCOMPARE(int(main->preferences().fontBold), 0);
     QCOMPARE(main->txtMain->font().pointSize(), stored);
+}
+
+// Mended fault: chosen from the Tools menu, the dialog closed at once, taking the activation
+// that settles on the main window after the menu closes for the reader activating it.
+void OptionsTest::optionsFromTheMenuStayOpen() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QPointer<frmOptions> options = openOptions(main.get());
+    QVERIFY(options);
+    settleActivationOn(main.get());
+    QCoreApplication::processEvents();
+    QVERIFY(options && options->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(options));
+    QCoreApplication::processEvents();
+    QVERIFY(options && options->isVisible());
+    main->activateWindow();
+    QTRY_VERIFY(!options);
 }
 
 ORRINDEL_TEST_MAIN(OptionsTest)

@@ -39,6 +39,10 @@ std::unique_ptr<ReadingSession> openSessionOn(const QList<SectionRow>& sections,
     return session;
 }
 
+void settleActivationOn(QWidget* window) {
+    emit qApp->focusWindowChanged(window->windowHandle());
+}
+
 void clearSettings() {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "mirval", "mirval");
     settings.clear();

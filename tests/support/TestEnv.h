@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
 class frmMain;
 class ReadingSession;
 struct Preferences;
@@ -25,6 +26,12 @@ std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections);
 // the whole book, its first page composed. Messages go to the scripted Ui.
 std::unique_ptr<ReadingSession> openSessionOn(const QList<SectionRow>& sections,
                                               const Preferences& preferences);
+
+// Tells the program's windows that `window` became active, as the window system does when the
+// activation settles on the main window after a menu has closed, before the window the menu
+// opened is active itself. (The offscreen platform activates a shown window at once, so that
+// order never arises there by itself.)
+void settleActivationOn(QWidget* window);
 
 // Removes every stored setting.
 void clearSettings();
