@@ -23,7 +23,7 @@ void setEndProgramHandler(std::function<void()> handler) {
     endProgramHandler = std::move(handler);
 }
 
-std::unique_ptr<frmMain> StartProgram() {
+std::unique_ptr<frmMain> StartProgram(const QString& givenBook) {
     // Every flag starts False (a program started again in the same process starts afresh).
     WritingPage = PageFound = PageSearching = QueryActive = IgnoreSectionClick = false;
     FillConstantTables();
@@ -36,7 +36,7 @@ std::unique_ptr<frmMain> StartProgram() {
     QCoreApplication::processEvents();
 
     auto main = std::make_unique<frmMain>(std::move(preferences), std::move(bookmarks));
-    const bool loaded = main->Form_Load();
+    const bool loaded = main->Form_Load(givenBook);
     splash.reset();
     if (!loaded)
         return nullptr;

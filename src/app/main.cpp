@@ -1,12 +1,39 @@
+#include "app/CommandLine.h"
 #include "app/StartProgram.h"
 #include "reader/frmMain.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
+    {
+        // Help and version need no display, so they are answered before the window system is
+        // opened. Anything else is read below, from the arguments QApplication leaves (it takes
+        // its own, such as -platform).
+        QCoreApplication early(argc, argv);
+        const CommandLine command = parseCommandLine(QCoreApplication::arguments());
+        if (command.action == CommandLine::Action::ShowHelp ||
+            command.action == CommandLine::Action::ShowVersion) {
+            print(stdout, command.output);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("mirval");
-    std::unique_ptr<frmMain> mainWindow = StartProgram();
+    QApplication::setApplicationVersion(programVersion());
+    const CommandLine command = parseCommandLine(QApplication::arguments());
+    if (command.action == CommandLine::Action::Refuse) {
+        print(stderr, command.output);
+        return 2;
+    }
+    std::unique_ptr<frmMain> mainWindow = StartProgram(command.bookPath);
     if (!mainWindow)
         return 1;
     return app.exec();

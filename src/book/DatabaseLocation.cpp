@@ -45,6 +45,10 @@ QString locateDatabase() {
     return QString();
 }
 
+QString missingBookMessage(const QString& path) {
+    return QStringLiteral("Unable to find: ") + QDir::toNativeSeparators(path);
+}
+
 QString missingDatabaseMessage() {
     return QStringLiteral("Unable to find: ") + QString::fromLatin1(DatabaseFileName) +
            QStringLiteral("\r\n\r\nPlease make sure it is in the same directory as this program.");

@@ -12,3 +12,5 @@ QStringList databaseCandidates();
 QString locateDatabase();
 // "Unable to find: mirval.mdb\r\n\r\nPlease make sure it is in the same directory as this program."
 QString missingDatabaseMessage();
+// "Unable to find: " and the book the reader named (on the command line).
+QString missingBookMessage(const QString& path);

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -260,11 +261,15 @@ void frmMain::setTabOrder() {
     txtFind->setFocus();
 }
 
-bool frmMain::LoadDataBase() {
-    m_databaseName = locateDatabase();
-    if (m_databaseName.isEmpty() || !FileExists(m_databaseName)) {
+bool frmMain::LoadDataBase(const QString& givenBook) {
+    m_databaseName = givenBook.isEmpty() ? locateDatabase() : givenBook;
+    // A given folder is not missing: opening it says that it is not a book.
+    const bool found = givenBook.isEmpty() ? !m_databaseName.isEmpty() && FileExists(m_databaseName)
+                                           : QFileInfo::exists(givenBook);
+    if (!found) {
         HideSplashWindow();
-        ui().message(missingDatabaseMessage(), MsgIcon::Critical);
+        ui().message(givenBook.isEmpty() ? missingDatabaseMessage() : missingBookMessage(givenBook),
+                     MsgIcon::Critical);
         return false;
     }
     try {
@@ -279,9 +284,9 @@ bool frmMain::LoadDataBase() {
     return true;
 }
 
-bool frmMain::Form_Load() {
+bool frmMain::Form_Load(const QString& givenBook) {
     FillConstantTables();
-    if (!LoadDataBase())
+    if (!LoadDataBase(givenBook))
         return false;
     cmbGoto->clear();
     cmbGoto->addItems(m_database->writingTitles());

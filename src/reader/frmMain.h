@@ -68,10 +68,10 @@ public:
     BookDatabase* database() const { return m_database.get(); }
 
     // --- start-up and shutdown (app/, reader/) ---
-    // The load handler, steps 1 to 12. False when the book is missing: the message has been
-    // shown and the program must end.
-    bool Form_Load();
-    bool LoadDataBase();
+    // The load handler, steps 1 to 12, on the given book or the first found in the usual places.
+    // False when the book is missing: the message has been shown and the program must end.
+    bool Form_Load(const QString& givenBook = QString());
+    bool LoadDataBase(const QString& givenBook = QString());
     // Opens the book from the data control's database name: first record current, first page.
     void OpenBookRecordset();
 

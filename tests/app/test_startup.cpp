@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -24,6 +26,9 @@ private slots:
     void firstPage();
     void flagsStartFalse();
     void sectionListComesFromTheBook();
+    void givenBookIsOpened();
+    void givenBookThatCannotBeOpened_data();
+    void givenBookThatCannotBeOpened();
     void closing_data();
     void closing();
 };
@@ -133,6 +138,52 @@ void StartupTest::sectionListComesFromTheBook() {
     emit main->cmbGoto->activated(1);
     QCOMPARE(main->book().field("ID").toLongLong(), qint64(60));
     QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+// A book named on the command line wins over the one the usual places hold.
+void StartupTest::givenBookIsOpened() {
+    writeBook(firstCandidateBookPath(), simpleSections(3));
+    const QString given = QDir::current().absoluteFilePath("shelf/other book.mdb");
+    writeBook(given, {{7, "Another book.", 1, "Elsewhere"}});
+    auto main = StartProgram(given);
+    QVERIFY(main);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(main->txtMain->text(), QString("Another book.\r\n\r\n"));
+    QCOMPARE(main->cmbGoto->itemText(0), QString("Elsewhere"));
+}
+
+void StartupTest::givenBookThatCannotBeOpened_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // empty: no file; "/": a folder
+    QTest::addColumn<QString>("message");    // %1 is the path
+    QTest::newRow("missing") << "absent.mdb" << QByteArray() << "Unable to find: %1";
+    QTest::newRow("not a book") << "notes.txt" << QByteArray("just text\n")
+                                << "The file %1 is not an Orrindel book: file is not a database.";
+    QTest::newRow("a folder") << "folder.mdb" << QByteArray("/")
+                              << "The file %1 is not an Orrindel book: it is a folder.";
+}
+
+// The book in the usual places is not opened instead: the reader asked for another one.
+void StartupTest::givenBookThatCannotBeOpened() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    writeBook(firstCandidateBookPath(), simpleSections(3));
+    const QString given = QDir::current().absoluteFilePath(name);
+    if (content == "/") {
+        QVERIFY(QDir().mkpath(given));
+    } else if (!content.isEmpty()) {
+        QFile file(given);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    auto main = StartProgram(given);
+    QVERIFY(!main);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QCOMPARE(scriptedUi->messages[0].text, message.arg(QDir::toNativeSeparators(given)));
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Critical);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
 
 void StartupTest::closing_data() {

@@ -1,0 +1,55 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+QString programVersion() {
+    return QStringLiteral(ORRINDEL_VERSION);
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Orrindel, a study tool for reading one book."));
+    // Not addHelpOption(): its --help-all, with Qt's own options, is only for process(), which
+    // ends the program.
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+        QStringLiteral("Displays this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("book"),
+        QStringLiteral("The book file to open. Without it the book is looked for in the usual "
+                       "places."),
+        QStringLiteral("[book]"));
+
+    CommandLine result;
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::ShowHelp;
+        result.output = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::ShowVersion;
+        result.output = QStringLiteral("Orrindel %1\n").arg(programVersion());
+        return result;
+    }
+    const QStringList books = parser.positionalArguments();
+    QString refusal;
+    if (!parsed)
+        refusal = parser.errorText();
+    else if (books.size() > 1)
+        refusal = QStringLiteral("Only one book can be opened at a time.");
+    else if (books.size() == 1 && books.first().isEmpty())
+        refusal = QStringLiteral("The name of the book is empty.");
+    if (!refusal.isEmpty()) {
+        result.action = CommandLine::Action::Refuse;
+        result.output = refusal + QStringLiteral("\nTry '%1 --help' for more.\n")
+                                      .arg(QFileInfo(arguments.value(0)).fileName());
+        return result;
+    }
+    result.bookPath = books.value(0);
+    return result;
+}
