@@ -6,7 +6,6 @@
 //
 // The program runs on the offscreen platform with a temporary home, so the reader's own
 // settings and books are not touched.
-#include "app/Globals.h"
 #include "app/StartProgram.h"
 #include "book/DatabaseLocation.h"
 #include "platform/Sqlite.h"
@@ -136,6 +135,7 @@ void benchBook(const QString& title, const QString& source, int runs) {
     }
     QApplication::processEvents();
     Recordset& book = main->book();
+    ReadingSession& session = main->session();
     const int sections = book.recordCount();
     std::printf("%s: %d sections, %d runs each\n", qPrintable(title), sections, runs);
 
@@ -145,13 +145,13 @@ void benchBook(const QString& title, const QString& source, int runs) {
     report("find next, only match in the last section", medianMs(
                                                             runs,
                                                             [&] {
-                                                                WritingPage = false;
+                                                                session.setWritingPage(false);
                                                                 book.moveFirst();
-                                                                WritingPage = true;
+                                                                session.setWritingPage(true);
                                                             },
                                                             [&] { book.findNext(findText); }));
     const bool foundLast = !book.noMatch() && book.field("ID").toLongLong() == lastId;
-    WritingPage = false;
+    session.setWritingPage(false);
     if (!foundLast)
         std::printf("  (the find did not reach the last section)\n");
 
@@ -159,7 +159,7 @@ void benchBook(const QString& title, const QString& source, int runs) {
     const QString query = queryStatement(QueryTerms, QueryJoins);
     report("query of three terms (refresh of the SELECT source)",
            medianMs(
-               runs, [&] { WritingPage = true; },
+               runs, [&] { session.setWritingPage(true); },
                [&] {
                    book.setRecordSource(query);
                    book.refresh();
@@ -167,17 +167,17 @@ void benchBook(const QString& title, const QString& source, int runs) {
     const int matches = book.recordCount();
     book.setRecordSource("tblMain");
     book.refresh();
-    WritingPage = false;
+    session.setWritingPage(false);
     std::printf("  (the query found %d sections)\n", matches);
 
     // The headers index from the first section: 500 rows of page and opening words.
-    report("headers index of 500 rows (the window)", medianMs(
-                                                         runs, [&] { book.moveFirst(); },
-                                                         [&] {
-                                                             frmHeaders* headers =
-                                                                 frmHeaders::showFresh();
-                                                             headers->close();
-                                                         }));
+    report("headers index of 500 rows (the window)",
+           medianMs(
+               runs, [&] { book.moveFirst(); },
+               [&] {
+                   frmHeaders* headers = frmHeaders::showFresh(session, main.get());
+                   headers->close();
+               }));
     QApplication::processEvents();
 
     // A page of ten sections drawn from the middle of the book.
@@ -188,9 +188,9 @@ void benchBook(const QString& title, const QString& source, int runs) {
     report("page redraw of ten sections", medianMs(
                                               runs,
                                               [&] {
-                                                  WritingPage = true;
+                                                  session.setWritingPage(true);
                                                   book.setBookmark(first + sections / 2);
-                                                  WritingPage = false;
+                                                  session.setWritingPage(false);
                                               },
                                               [&] { main->WriteTextToScreen(); }));
     main->preferences().paragraphsPerPage = oldPerPage;

@@ -19,6 +19,4 @@ void FillConstantTables() {
         FeastNames[i + 1] = QString::fromLatin1(names[i]);
         FeastDates[i + 1] = QString::fromLatin1(dates[i]);
     }
-    IgnoreSectionClick = false;
-    PageSearching = false;
 }

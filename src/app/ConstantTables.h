@@ -8,5 +8,5 @@ constexpr int FeastCount = 19;
 extern QString FeastNames[FeastCount + 1];
 extern QString FeastDates[FeastCount + 1];
 
-// Fills the tables; also clears IgnoreSectionClick and PageSearching.
+// Fills the tables.
 void FillConstantTables();

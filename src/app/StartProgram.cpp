@@ -24,8 +24,6 @@ void setEndProgramHandler(std::function<void()> handler) {
 }
 
 std::unique_ptr<frmMain> StartProgram(const QString& givenBook) {
-    // Every flag starts False (a program started again in the same process starts afresh).
-    WritingPage = PageFound = PageSearching = QueryActive = IgnoreSectionClick = false;
     FillConstantTables();
     Preferences preferences;
     SettingsStore::load(preferences);

@@ -98,7 +98,7 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
         Recordset& rs = main->book();
         // The current note as typed is what the search must see. If it cannot be saved the
         // reader has been told, and the search does not move away from it.
-        if (!main->WritePendingNote())
+        if (!main->session().writePendingNote())
             return;
         const Recordset::Bookmark saved = rs.bookmark();
         const QString criteria = NoteCriteria(text);

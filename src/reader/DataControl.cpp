@@ -20,7 +20,8 @@ QToolButton* arrowButton(QWidget* parent, const QString& name, const QString& gl
 }
 } // namespace
 
-DataControl::DataControl(QWidget* parent) : QWidget(parent), m_recordset(nullptr, this) {
+DataControl::DataControl(Recordset& recordset, QWidget* parent)
+    : QWidget(parent), m_recordset(recordset) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -11,7 +11,7 @@ class QToolButton;
 class DataControl : public QWidget {
     Q_OBJECT
 public:
-    explicit DataControl(QWidget* parent = nullptr);
+    DataControl(Recordset& recordset, QWidget* parent = nullptr);
 
     Recordset& recordset() { return m_recordset; }
     void setCaption(const QString& caption);
@@ -38,7 +38,7 @@ signals:
 private:
     void fitCaption();
 
-    Recordset m_recordset;
+    Recordset& m_recordset;
     QLabel* m_caption;
     QToolButton* m_first;
     QToolButton* m_previous;

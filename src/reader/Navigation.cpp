@@ -2,16 +2,9 @@
 // is dragged.
 #include "reader/frmMain.h"
 
-#include "app/Globals.h"
-#include "book/BookError.h"
 #include "platform/Twips.h"
-#include "platform/Ui.h"
 
 namespace {
-QString pageCriteria(int page) {
-    return QStringLiteral("page = ") + QString::number(page);
-}
-
 // A leading blank, as numbers are written into texts.
 QString numberText(int value) {
     return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value);
@@ -20,23 +13,7 @@ QString numberText(int value) {
 
 void frmMain::hsbMain_Change() {
     cmdLocate->hide();
-    PageSearching = true;
-    try {
-        if (book().recordSource() != QLatin1String("tblMain")) {
-            ui().message("Please press the UnQuery button to return all the paragraphs back "
-                         "before using this tool.",
-                         MsgIcon::Information);
-        } else {
-            const int page = hsbMain->value();
-            book().findFirst(pageCriteria(page));
-            // A page without sections: the next one that has some, at most ten further on.
-            for (int k = 1; k <= 10 && !PageFound; ++k)
-                book().findFirst(pageCriteria(page + k));
-        }
-    } catch (const BookError&) {
-        // A page search never reports.
-    }
-    PageSearching = false;
+    m_session.goToScrollBarPage(hsbMain->value());
 }
 
 void frmMain::hsbMain_Scroll() {

@@ -46,8 +46,8 @@ frmMain* frmMain::instance() {
 }
 
 frmMain::frmMain(Preferences preferences, Bookmarks bookmarks, QWidget* parent)
-    : QMainWindow(parent), m_preferences(std::move(preferences)),
-      m_bookmarks(std::move(bookmarks)) {
+    : QMainWindow(parent), m_preferences(std::move(preferences)), m_bookmarks(std::move(bookmarks)),
+      m_session(ui(), m_preferences) {
     theMainWindow = this;
     setObjectName("frmMain");
     setWindowTitle(ProgramTitle);
@@ -55,7 +55,7 @@ frmMain::frmMain(Preferences preferences, Bookmarks bookmarks, QWidget* parent)
     buildControls();
     buildMenus();
     setTabOrder();
-    connect(&book(), &Recordset::repositioned, this, &frmMain::datMain_Reposition);
+    showPage();
     connect(datMain, &DataControl::moveFailed, this,
             [](const QString& description) { ui().message(description, MsgIcon::None); });
     BindNote();
@@ -85,6 +85,7 @@ void frmMain::buildControls() {
 
     famTextToLookFor = named(new QGroupBox("Text to look for", client), "famTextToLookFor");
     txtFind = named(new QLineEdit(famTextToLookFor), "txtFind");
+    connect(txtFind, &QLineEdit::textChanged, &m_session, &ReadingSession::setFindText);
     optFind[0] = named(new QRadioButton("Whole Word", famTextToLookFor), indexed("optFind", 0));
     optFind[1] = named(new QRadioButton("Any Part", famTextToLookFor), indexed("optFind", 1));
     optFind[1]->setChecked(true);
@@ -96,7 +97,7 @@ void frmMain::buildControls() {
     }
 
     famMove = named(new QGroupBox("Moving between pages", client), "famMove");
-    datMain = named(new DataControl(famMove), "datMain");
+    datMain = named(new DataControl(m_session.book(), famMove), "datMain");
     datMain->setCaption("Click to move around");
     hsbMain = named(new QScrollBar(Qt::Horizontal, famMove), "hsbMain");
     hsbMain->setMinimum(1);
@@ -273,14 +274,13 @@ bool frmMain::LoadDataBase(const QString& givenBook) {
         return false;
     }
     try {
-        m_database = std::make_unique<BookDatabase>(m_databaseName);
+        m_session.setBook(std::make_unique<BookDatabase>(m_databaseName));
     } catch (const BookError& e) {
         // A file of that name that is not a book: say so rather than fail later.
         HideSplashWindow();
         ui().message(e.description(), MsgIcon::Critical);
         return false;
     }
-    book().setDatabase(m_database.get());
     return true;
 }
 
@@ -289,10 +289,10 @@ bool frmMain::Form_Load(const QString& givenBook) {
     if (!LoadDataBase(givenBook))
         return false;
     cmbGoto->clear();
-    cmbGoto->addItems(m_database->writingTitles());
-    IgnoreSectionClick = true;
+    cmbGoto->addItems(database()->writingTitles());
+    m_session.setIgnoreWritingChoice(true);
     cmbGoto->setCurrentIndex(0);
-    IgnoreSectionClick = false;
+    m_session.setIgnoreWritingChoice(false);
     m_preferences.noteHeight = 700;
     mnuView[2]->setChecked(m_preferences.viewNote);
     CreateMenu();
@@ -310,18 +310,13 @@ bool frmMain::Form_Load(const QString& givenBook) {
 }
 
 void frmMain::OpenBookRecordset() {
-    try {
-        book().setRecordSource("tblMain");
-        book().refresh();
-    } catch (const BookError& e) {
-        ui().message(e.description(), MsgIcon::None);
-    }
+    m_session.openWholeBook();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
     if (!m_unloaded) {
         m_unloaded = true;
-        WritePendingNote();
+        m_session.finish();
         SettingsStore::saveAll(m_preferences, m_bookmarks);
     }
     event->accept();

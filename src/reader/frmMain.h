@@ -3,6 +3,7 @@
 // the behaviour it owns (search/, notes/, bookmarks/, output/, feast/, settings/, about/).
 #include "platform/TextBox.h"
 #include "reader/DataControl.h"
+#include "reading/ReadingSession.h"
 #include "settings/Bookmarks.h"
 #include "settings/Preferences.h"
 
@@ -62,10 +63,12 @@ public:
     QMenu* menuSectionsPerPage;
     QMenu* menuFontSize;
 
-    Recordset& book() { return datMain->recordset(); }
+    // The open book and where the reader is in it.
+    ReadingSession& session() { return m_session; }
+    Recordset& book() { return m_session.book(); }
     Preferences& preferences() { return m_preferences; }
     Bookmarks& bookmarks() { return m_bookmarks; }
-    BookDatabase* database() const { return m_database.get(); }
+    BookDatabase* database() const { return m_session.database(); }
 
     // --- start-up and shutdown (app/, reader/) ---
     // The load handler, steps 1 to 12, on the given book or the first found in the usual places.
@@ -76,17 +79,13 @@ public:
     void OpenBookRecordset();
 
     // --- page composition and navigation (reader/) ---
-    void WriteTextToScreen();
-    void AssignCaption(const QVariant& fromPage, const QString& toPage);
-    void datMain_Reposition();
+    void WriteTextToScreen() { m_session.redraw(); }
     void hsbMain_Change();
     void hsbMain_Scroll();
     void Form_Resize();
     void MainFormResize();
     void mnuPara_Click(int index);
     void mnuFont_Click(int index);
-    // Back to the whole book (UnQuery and the empty-query return).
-    void ReturnToWholeBook();
 
     // --- menu dispatch (reader/) ---
     void mnuFile_Click(int index);
@@ -97,7 +96,6 @@ public:
 
     // --- find, query, headers, go to (search/) ---
     void cmdFind_Click(int index);
-    bool SearchCurrentTxtBox(const QString& locate);
     void txtFind_KeyDown(int keyCode);
     void cmdQuery_Click(int index);
     void cmbGoto_Click();
@@ -106,10 +104,7 @@ public:
     void ShowGoto();
 
     // --- notes (notes/) ---
-    void BindNote(); // connects txtNote to the recordset; called once from the constructor
-    // Writes an edited note to its record now; tells the reader on failure. False while an
-    // edit is still unsaved.
-    bool WritePendingNote();
+    void BindNote(); // connects txtNote to the session's note; called once from the constructor
     void txtNote_Guard(); // the single-space rule
     void ToggleNoteWindow();
     void cmdBar_MouseMove(Qt::MouseButtons buttons, double yTwips);
@@ -143,19 +138,14 @@ private:
     void buildMenus();
     void setTabOrder();
 
+    void showPage();
+
     Preferences m_preferences;
     Bookmarks m_bookmarks;
-    std::unique_ptr<BookDatabase> m_database;
+    ReadingSession m_session; // after the preferences, which it reads
     QString m_databaseName;
     bool m_unloaded = false;
-
-public:
-    // State of the note binding (notes/): the box was edited since its record became current;
-    // the box is being filled by the binding.
-    struct NoteState {
-        bool dirty = false;
-        bool loading = false;
-    } noteState;
+    bool m_fillingNote = false; // the note box is being filled by the binding, not the reader
 };
 
 // Copies the display preferences to the main window's text boxes and redraws the page.

@@ -1,12 +1,10 @@
 #include "search/frmGoto.h"
 
 #include "app/CenterForm.h"
-#include "app/Globals.h"
 #include "platform/DialogFrame.h"
 #include "platform/Ui.h"
-#include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
-#include "reader/frmMain.h"
+#include "reading/ReadingSession.h"
 #include "reading/SearchText.h"
 
 #include <QCloseEvent>
@@ -24,14 +22,15 @@ frmGoto* frmGoto::instance() {
     return theGoto.data();
 }
 
-frmGoto* frmGoto::showGoto() {
+frmGoto* frmGoto::showGoto(ReadingSession& session, QWidget* parent) {
     if (!theGoto || !theGoto->isVisible())
-        theGoto = new frmGoto(frmMain::instance());
+        theGoto = new frmGoto(session, parent);
     bringToFront(theGoto);
     return theGoto;
 }
 
-frmGoto::frmGoto(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
+frmGoto::frmGoto(ReadingSession& session, QWidget* parent)
+    : QDialog(parent, fixedDialogFlags()), m_session(session) {
     setObjectName("frmGoto");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Go to page...");
@@ -87,7 +86,7 @@ void frmGoto::reject() {
 
 void frmGoto::cmdGoto_Click(int index) {
     if (index == 1) {
-        PageSearching = false;
+        m_session.setPageSearching(false);
         close();
         return;
     }
@@ -99,20 +98,7 @@ void frmGoto::cmdGoto_Click(int index) {
         cmbPage->setFocus();
         return;
     }
-    frmMain* main = frmMain::instance();
-    PageSearching = true;
-    if (main) {
-        // A page search is silent: a page without sections leads to the next one that has.
-        try {
-            {
-                WaitCursor wait;
-                main->book().findFirst(pageCriteria(page));
-            }
-            for (int i = 1; i <= 10 && !PageFound; ++i)
-                main->book().findFirst(pageCriteria(page + i));
-        } catch (const std::exception&) {
-        }
-    }
-    PageSearching = false;
+    // A page search is silent: a page without sections leads to the next one that has.
+    m_session.goToPage(page);
     close();
 }

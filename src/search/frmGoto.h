@@ -5,12 +5,13 @@
 
 class QComboBox;
 class QPushButton;
+class ReadingSession;
 
 class frmGoto : public QDialog {
     Q_OBJECT
 public:
     // Shows the single dialog (modeless), loading it when it is not open.
-    static frmGoto* showGoto();
+    static frmGoto* showGoto(ReadingSession& session, QWidget* parent);
     static frmGoto* instance();
 
     QComboBox* cmbPage;
@@ -23,5 +24,7 @@ protected:
     void reject() override;
 
 private:
-    explicit frmGoto(QWidget* parent);
+    frmGoto(ReadingSession& session, QWidget* parent);
+
+    ReadingSession& m_session;
 };

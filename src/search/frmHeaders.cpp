@@ -1,13 +1,11 @@
 #include "search/frmHeaders.h"
 
 #include "app/CenterForm.h"
-#include "app/Globals.h"
 #include "platform/DialogFrame.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
-#include "reader/frmMain.h"
-#include "reading/SearchText.h"
+#include "reading/ReadingSession.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -26,10 +24,10 @@ frmHeaders* frmHeaders::instance() {
     return theHeaders.data();
 }
 
-frmHeaders* frmHeaders::showFresh() {
+frmHeaders* frmHeaders::showFresh(ReadingSession& session, QWidget* parent) {
     if (theHeaders)
         theHeaders->close();
-    theHeaders = new frmHeaders(frmMain::instance());
+    theHeaders = new frmHeaders(session, parent);
     {
         WaitCursor wait;
         theHeaders->SetupScreen();
@@ -38,7 +36,8 @@ frmHeaders* frmHeaders::showFresh() {
     return theHeaders;
 }
 
-frmHeaders::frmHeaders(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
+frmHeaders::frmHeaders(ReadingSession& session, QWidget* parent)
+    : QDialog(parent, fixedDialogFlags()), m_session(session) {
     setObjectName("frmHeaders");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("All Headers");
@@ -105,49 +104,14 @@ bool frmHeaders::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmHeaders::SetupScreen() {
-    frmMain* main = frmMain::instance();
-    if (!main)
-        return false;
-    Recordset& book = main->book();
-    int n = 0;
-    WritingPage = true;
-    try {
-        const Recordset::Bookmark saved = book.bookmark();
-        CenterForm(this);
-        IgnoreSectionClick = true;
-        if (QueryActive)
-            book.moveFirst();
-        do {
-            if (book.eof()) {
-                book.setBookmark(saved);
-                IgnoreSectionClick = false;
-                WritingPage = false;
-                return true;
-            }
-            lstAll->addItem(headerLine(book.field("page"), book.field("body")));
-            HeaderIDs.push_back(book.field("ID").toLongLong());
-            book.moveNext();
-            ++n;
-            if (n >= HeaderLimit)
-                break;
-        } while (!book.eof());
-        IgnoreSectionClick = false;
-        book.moveFirst();
-        book.setBookmark(saved);
-        setWindowTitle(QueryActive
-                           ? QStringLiteral("Headers from your 'Query' (%1 displayed)").arg(n)
-                           : QStringLiteral("All headers from current page onward (%1 "
-                                            "displayed)")
-                                 .arg(n));
-        WritingPage = false;
+    CenterForm(this);
+    const HeaderRows rows = m_session.headerRows();
+    lstAll->addItems(rows.lines);
+    HeaderIDs = rows.ids;
+    if (!rows.caption.isEmpty())
+        setWindowTitle(rows.caption);
+    if (rows.selectFirst)
         lstAll->setCurrentRow(0);
-    } catch (const std::exception&) {
-        // Show what was listed so far, over the whole book again.
-        IgnoreSectionClick = false;
-        WritingPage = false;
-        main->ReturnToWholeBook();
-        setWindowTitle("All Headers");
-    }
     return true;
 }
 
@@ -155,14 +119,6 @@ void frmHeaders::GoToSelected() {
     const int row = lstAll->currentRow();
     if (row < 0 || row >= int(HeaderIDs.size()) || !lstAll->item(row)->isSelected())
         return;
-    frmMain* main = frmMain::instance();
-    if (!main)
-        return;
-    try {
-        main->book().findFirst(idCriteria(HeaderIDs[size_t(row)]));
-    } catch (const std::exception& e) {
-        ui().message(QString::fromStdString(e.what()), MsgIcon::None);
-        return;
-    }
-    close();
+    if (m_session.goToSection(HeaderIDs[size_t(row)]))
+        close();
 }

@@ -7,12 +7,13 @@
 class QGroupBox;
 class QListWidget;
 class QPushButton;
+class ReadingSession;
 
 class frmHeaders : public QDialog {
     Q_OBJECT
 public:
     // Loads a new window (closing one that is open) and builds its list.
-    static frmHeaders* showFresh();
+    static frmHeaders* showFresh(ReadingSession& session, QWidget* parent);
     static frmHeaders* instance();
 
     QGroupBox* famHidden;
@@ -34,5 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmHeaders(QWidget* parent);
+    frmHeaders(ReadingSession& session, QWidget* parent);
+
+    ReadingSession& m_session;
 };

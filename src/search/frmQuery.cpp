@@ -1,12 +1,10 @@
 #include "search/frmQuery.h"
 
 #include "app/CenterForm.h"
-#include "app/Globals.h"
 #include "platform/DialogFrame.h"
 #include "platform/Ui.h"
-#include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
-#include "reader/frmMain.h"
+#include "reading/ReadingSession.h"
 #include "reading/SearchText.h"
 
 #include <QCheckBox>
@@ -33,14 +31,15 @@ frmQuery* frmQuery::instance() {
     return theQuery.data();
 }
 
-frmQuery* frmQuery::showQuery() {
+frmQuery* frmQuery::showQuery(ReadingSession& session, QWidget* parent) {
     if (!theQuery || !theQuery->isVisible())
-        theQuery = new frmQuery(frmMain::instance());
+        theQuery = new frmQuery(session, parent);
     bringToFront(theQuery);
     return theQuery;
 }
 
-frmQuery::frmQuery(QWidget* parent) : QDialog(parent, fixedDialogFlags()) {
+frmQuery::frmQuery(ReadingSession& session, QWidget* parent)
+    : QDialog(parent, fixedDialogFlags()), m_session(session) {
     setObjectName("frmQuery");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Query to view only certain paragraphs");
@@ -106,7 +105,7 @@ void frmQuery::Form_Load() {
     for (QComboBox* combo : cboAndOr)
         combo->setCurrentIndex(0);
     for (int k = 0; k < 7; ++k)
-        txtQuery[k]->setText(QueryTexts[k]);
+        txtQuery[k]->setText(m_session.queryTerms().value(k));
     txtQuery[0]->setFocus();
 }
 
@@ -114,8 +113,10 @@ void frmQuery::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    for (int k = 0; k < 7; ++k)
-        QueryTexts[k] = txtQuery[k]->text();
+    QStringList terms;
+    for (const QLineEdit* box : txtQuery)
+        terms << box->text();
+    m_session.setQueryTerms(terms);
 }
 
 void frmQuery::closeEvent(QCloseEvent* event) {
@@ -133,7 +134,7 @@ void frmQuery::Form_Deactivate() {
         return;
     // Unload and load again: the terms survive, the And/Or choices and chkHeader start afresh.
     close();
-    theQuery = new frmQuery(frmMain::instance());
+    theQuery = new frmQuery(m_session, parentWidget());
     bringToFront(theQuery);
 }
 
@@ -160,8 +161,8 @@ void frmQuery::cmdQuery_Click(int index) {
         break;
     case 2:
         close();
-        if (frmMain* main = frmMain::instance())
-            bringToFront(main);
+        if (parentWidget())
+            bringToFront(parentWidget());
         break;
     default:
         break;
@@ -188,46 +189,8 @@ void frmQuery::DisplaySQLResults() {
     const QString statement = MakeSQLString();
     if (statement.isEmpty())
         return;
-    frmMain* main = frmMain::instance();
-    if (!main)
-        return;
     QPointer<frmQuery> self(this);
-    try {
-        QueryActive = true;
-        WaitCursor wait;
-        Recordset& book = main->book();
-        book.setRecordSource(statement);
-        book.refresh();
-        main->txtFind->setText(txtQuery[0]->text());
-        if (chkHeader->isChecked()) {
-            ShowNumberFound("Clear");
-            main->ShowHeaders();
-        } else {
-            book.moveLast();
-            ShowNumberFound(QString());
-        }
-        if (book.recordSource() == QLatin1String("tblMain")) {
-            // The query found nothing and the whole book is back.
-            main->txtFind->setText(txtQuery[0]->text());
-            main->show();
-            main->repaint();
-            main->WriteTextToScreen();
-        }
-        book.moveFirst();
-    } catch (const std::exception& e) {
-        ui().message("Error in Displaying Query: \n\n" + QString::fromStdString(e.what()),
-                     MsgIcon::None);
-        return;
-    }
-    if (self)
+    const QueryReport report = chkHeader->isChecked() ? QueryReport::Headers : QueryReport::Count;
+    if (m_session.applyQuery(statement, txtQuery[0]->text(), report) && self)
         close();
-}
-
-void frmQuery::ShowNumberFound(const QString& choice) {
-    frmMain* main = frmMain::instance();
-    if (!main || main->book().recordSource() == QLatin1String("tblMain"))
-        return;
-    if (choice == QLatin1String("Clear"))
-        return;
-    ui().message(numberFoundMessage(main->book().recordCount()), MsgIcon::Information);
 }

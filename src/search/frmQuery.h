@@ -8,12 +8,13 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class ReadingSession;
 
 class frmQuery : public QDialog {
     Q_OBJECT
 public:
     // Shows the single dialog (modeless), loading it when it is not open.
-    static frmQuery* showQuery();
+    static frmQuery* showQuery(ReadingSession& session, QWidget* parent);
     static frmQuery* instance();
 
     QGroupBox* famQuery;
@@ -25,7 +26,6 @@ public:
     // The query statement; empty (after telling the reader) when the first term is empty.
     QString MakeSQLString();
     void DisplaySQLResults();
-    void ShowNumberFound(const QString& choice);
     void cmdQuery_Click(int index);
 
 protected:
@@ -34,10 +34,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmQuery(QWidget* parent);
+    frmQuery(ReadingSession& session, QWidget* parent);
     void Form_Load();
     void Form_Unload();
     void Form_Deactivate();
 
+    ReadingSession& m_session;
     bool m_unloaded = false;
 };

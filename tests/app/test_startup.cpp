@@ -2,7 +2,6 @@
 // at start, the window's place, and the two ways of closing.
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "app/StartProgram.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
@@ -95,7 +94,7 @@ void StartupTest::firstPage() {
     QCOMPARE(main->cmbGoto->count(), 2);
     QCOMPARE(main->cmbGoto->currentIndex(), 0);
     QCOMPARE(main->cmbGoto->currentText(), QString("1 Corinthians"));
-    QVERIFY(!IgnoreSectionClick);
+    QVERIFY(!main->session().ignoresWritingChoice());
 
     QCOMPARE(main->hsbMain->minimum(), 1);
     QCOMPARE(main->hsbMain->maximum(), 269);
@@ -110,11 +109,21 @@ void StartupTest::firstPage() {
 }
 
 void StartupTest::flagsStartFalse() {
-    WritingPage = PageSearching = QueryActive = IgnoreSectionClick = true;
+    // A program started again in the same process starts afresh.
+    auto earlier = startProgramOn(simpleSections(3));
+    QVERIFY(earlier);
+    ReadingSession& old = earlier->session();
+    old.setWritingPage(true);
+    old.setPageSearching(true);
+    old.setQueryActive(true);
+    old.setIgnoreWritingChoice(true);
+    earlier.reset();
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QVERIFY(!WritingPage && !PageSearching && !QueryActive && !IgnoreSectionClick);
-    QVERIFY(PageFound); // the first page was reached
+    const ReadingSession& session = main->session();
+    QVERIFY(!session.writingPage() && !session.pageSearching() && !session.queryActive() &&
+            !session.ignoresWritingChoice());
+    QVERIFY(session.pageFound()); // the first page was reached
     QCOMPARE(main->windowTitle(), QString("Orrindel - Section: Romans  pp.1-3"));
 }
 
@@ -203,7 +212,6 @@ void StartupTest::closing() {
     setEndProgramHandler([&ended] { ++ended; });
     main->mnuPara_Click(5);
     QVERIFY(SettingsStore::read("ParagraphsPerPage").isEmpty());
-    QueryTexts[0].clear();
     if (queryOpen) {
         main->cmdQuery_Click(0);
         QVERIFY(frmQuery::instance());
@@ -218,7 +226,7 @@ void StartupTest::closing() {
     QCOMPARE(SettingsStore::read("ParagraphsPerPage"), QString("5"));
     QCOMPARE(SettingsStore::read("NoteHeight"), QString("700"));
     // The program ended without the dialog's own unload, which keeps the terms it holds.
-    QVERIFY(QueryTexts[0].isEmpty());
+    QVERIFY(main->session().queryTerms().value(0).isEmpty());
     QVERIFY(scriptedUi->messages.isEmpty());
 }
 

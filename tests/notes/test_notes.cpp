@@ -1,6 +1,5 @@
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "feast/frmFeast.h"
 #include "notes/frmNoteSearch.h"
 #include "platform/Sqlite.h"
@@ -140,7 +139,7 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     if (move == "unquery") {
         book.setRecordSource("SELECT * FROM tblMain WHERE page >= 3");
         book.refresh();
-        QueryActive = true;
+        main->session().setQueryActive(true);
     }
     const qint64 editedId = currentId(main.get());
     scriptedUi->clear();

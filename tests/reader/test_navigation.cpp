@@ -2,7 +2,6 @@
 // floating indicator, and the data control's arrows.
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
 
@@ -37,7 +36,6 @@ class NavigationTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void failedFindIsReportedOnce();
     void emptyQueryReturnsToTheWholeBook();
     void emptyBookShowsAnEmptyPage();
@@ -56,11 +54,6 @@ void NavigationTest::init() {
     scriptedUi->clear();
 }
 
-void NavigationTest::cleanup() {
-    QueryActive = false;
-    PageSearching = false;
-}
-
 void NavigationTest::failedFindIsReportedOnce() {
     auto main = startProgramOn({row(1, 1), row(2, 1), row(3, 2), row(4, 3), row(5, 3)});
     QVERIFY(main);
@@ -71,7 +64,7 @@ void NavigationTest::failedFindIsReportedOnce() {
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QCOMPARE(main->txtMain->text(), page);
     QCOMPARE(currentId(*main), qint64(1));
-    QVERIFY(PageFound);
+    QVERIFY(main->session().pageFound());
 
     // Mended: NoMatch stays set over later moves; they say nothing (nor do the redraw's own
     // moves).
@@ -80,11 +73,11 @@ void NavigationTest::failedFindIsReportedOnce() {
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(main->txtMain->text(), QString("Section 2.\r\n\r\nSection 3.\r\n\r\n"));
 
-    // Inside a page search a failed find is silent and leaves PageFound false.
-    PageSearching = true;
+    // Inside a page search a failed find is silent and leaves main->session().pageFound() false.
+    main->session().setPageSearching(true);
     main->book().findFirst("page = 100");
-    PageSearching = false;
-    QVERIFY(!PageFound);
+    main->session().setPageSearching(false);
+    QVERIFY(!main->session().pageFound());
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(currentId(*main), qint64(2));
 }
@@ -94,12 +87,12 @@ void NavigationTest::emptyQueryReturnsToTheWholeBook() {
     QVERIFY(main);
     main->datMain->lastButton()->click();
     scriptedUi->clear();
-    QueryActive = true;
+    main->session().setQueryActive(true);
     main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*nowhere*'");
     main->book().refresh();
     QCOMPARE(scriptedUi->messageTexts(), QStringList{EmptyQuery});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QVERIFY(!QueryActive);
+    QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(*main), qint64(1));
     QCOMPARE(main->txtMain->text(),
@@ -118,21 +111,22 @@ void NavigationTest::emptyBookShowsAnEmptyPage() {
     main->hsbMain->setValue(5);
     main->mnuPara_Click(4);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QVERIFY(!WritingPage);
+    QVERIFY(!main->session().writingPage());
 }
 
-// Code that walks the record set for its own purpose sets WritingPage: its moves draw nothing.
+// Code that walks the record set for its own purpose sets main->session().writingPage(): its moves
+// draw nothing.
 void NavigationTest::noRedrawWhileAPageIsComposed() {
     auto main = startProgramOn(pagedBook());
     QVERIFY(main);
     const QString page = main->txtMain->text();
     const QString caption = main->windowTitle();
-    WritingPage = true;
+    main->session().setWritingPage(true);
     main->book().moveNext();
     main->book().findFirst("page = 20");
-    QVERIFY(PageFound);
+    QVERIFY(main->session().pageFound());
     main->WriteTextToScreen();
-    WritingPage = false;
+    main->session().setWritingPage(false);
     QCOMPARE(main->txtMain->text(), page);
     QCOMPARE(main->windowTitle(), caption);
     QCOMPARE(currentId(*main), qint64(5));
@@ -169,7 +163,7 @@ void NavigationTest::goToPage() {
     if (shown == 8)
         QCOMPARE(main->txtMain->text(), before);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QVERIFY(!PageSearching);
+    QVERIFY(!main->session().pageSearching());
     QVERIFY(main->cmdLocate->isHidden());
 }
 
@@ -201,7 +195,7 @@ void NavigationTest::keysOnTheScrollBarGoToAPage() {
 void NavigationTest::scrollBarRefusesInQueryMode() {
     auto main = startProgramOn({row(1, 1, "x one"), row(2, 2), row(3, 3, "x three")});
     QVERIFY(main);
-    QueryActive = true;
+    main->session().setQueryActive(true);
     main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
     main->book().refresh();
     const QString page = main->txtMain->text();

@@ -2,10 +2,8 @@
 // that is too long, the highlight of the find text, and a redraw that fails half way.
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "book/BookDatabase.h"
 #include "platform/Sqlite.h"
-#include "reading/PageText.h"
 #include "reader/frmMain.h"
 
 #include <QApplication>
@@ -28,7 +26,6 @@ class PageTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void composition_data();
     void composition();
     void highlight_data();
@@ -39,11 +36,6 @@ private slots:
 void PageTest::init() {
     clearSettings();
     scriptedUi->clear();
-}
-
-void PageTest::cleanup() {
-    QueryActive = false;
-    WritingPage = false;
 }
 
 void PageTest::composition_data() {
@@ -121,7 +113,7 @@ void PageTest::composition() {
     auto main = startProgramOn(book);
     QVERIFY(main);
     if (!query.isEmpty()) {
-        QueryActive = true;
+        main->session().setQueryActive(true);
         main->book().setRecordSource(query);
         main->book().refresh();
     }
@@ -132,7 +124,7 @@ void PageTest::composition() {
     QCOMPARE(main->txtMain->text(), text);
     QCOMPARE(main->windowTitle(), caption);
     QCOMPARE(main->book().field("ID").toLongLong(), firstId);
-    QCOMPARE(WritingPage, false);
+    QCOMPARE(main->session().writingPage(), false);
     QVERIFY(scriptedUi->messages.isEmpty());
 }
 
@@ -180,7 +172,7 @@ void PageTest::failedRedrawStillEndsTheRedraw() {
     }
     scriptedUi->clear();
     main->WriteTextToScreen();
-    QCOMPARE(WritingPage, false);
+    QCOMPARE(main->session().writingPage(), false);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scriptedUi->messageTexts().contains("Record is deleted."));
     QCOMPARE(main->book().field("ID").toLongLong(), qint64(1));

@@ -1,6 +1,5 @@
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "reader/frmMain.h"
 
 #include <QTest>
@@ -56,7 +55,6 @@ private:
 };
 
 void FindTest::init() {
-    QueryActive = false;
     main = startProgramOn(findBook());
     QVERIFY(main);
     main->activateWindow();

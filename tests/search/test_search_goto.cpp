@@ -1,6 +1,5 @@
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "reader/frmMain.h"
 #include "search/frmGoto.h"
 #include "search/frmQuery.h"
@@ -53,7 +52,6 @@ private:
 };
 
 void GotoTest::init() {
-    QueryActive = false;
     main = startProgramOn(gotoBook());
     QVERIFY(main);
     main->activateWindow();
@@ -63,7 +61,6 @@ void GotoTest::init() {
 
 void GotoTest::cleanup() {
     main.reset();
-    QueryActive = false;
 }
 
 void GotoTest::dialogOffersPages3To269() {
@@ -117,7 +114,7 @@ void GotoTest::typedPage() {
     dialog->cmbPage->lineEdit()->clear();
     QTest::keyClicks(dialog->cmbPage->lineEdit(), typed);
     QTest::keyClick(dialog->cmbPage->lineEdit(), Qt::Key_Return); // the default button
-    QVERIFY(!PageSearching);
+    QVERIFY(!main->session().pageSearching());
     if (id < 0) {
         QCOMPARE(scriptedUi->messageTexts(), {rangeMessage});
         QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
@@ -150,7 +147,7 @@ void GotoTest::inAQuerySearchesTheQueryOnly() {
     dialog->cmdGoto[0]->click();
     QCOMPARE(currentId(), 5050);
     QCOMPARE(scriptedUi->messages.size(), 0);
-    QVERIFY(QueryActive);
+    QVERIFY(main->session().queryActive());
 }
 
 void GotoTest::comesBackWhenAnotherWindowIsActivated() {
@@ -178,10 +175,10 @@ void GotoTest::sectionComboGoesToTheWriting() {
     QCOMPARE(currentId(), 5030);
     scriptedUi->clear();
 
-    IgnoreSectionClick = true;
+    main->session().setIgnoreWritingChoice(true);
     main->cmbGoto->setItemText(1, title);
     main->cmbGoto->setCurrentIndex(1);
-    IgnoreSectionClick = false;
+    main->session().setIgnoreWritingChoice(false);
     emit main->cmbGoto->activated(1);
     QCOMPARE(currentId(), id);
     QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));

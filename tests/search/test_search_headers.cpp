@@ -1,6 +1,5 @@
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "platform/Sqlite.h"
 #include "reader/frmMain.h"
 #include "search/frmHeaders.h"
@@ -55,7 +54,6 @@ private:
 };
 
 void HeadersTest::init() {
-    QueryActive = false;
     main = startProgramOn(headerBook());
     QVERIFY(main);
     main->activateWindow();
@@ -65,7 +63,6 @@ void HeadersTest::init() {
 
 void HeadersTest::cleanup() {
     main.reset();
-    QueryActive = false;
 }
 
 void HeadersTest::listsFromTheCurrentPageOnward() {
@@ -96,8 +93,8 @@ void HeadersTest::listsFromTheCurrentPageOnward() {
     QCOMPARE(main->txtMain->text(), page);
     QCOMPARE(main->txtMain->selStart(), 2);
     QCOMPARE(main->txtMain->selLength(), 3);
-    QVERIFY(!WritingPage);
-    QVERIFY(!IgnoreSectionClick);
+    QVERIFY(!main->session().writingPage());
+    QVERIFY(!main->session().ignoresWritingChoice());
 }
 
 void HeadersTest::goesToTheChosenSection_data() {
@@ -193,7 +190,7 @@ void HeadersTest::queryListsItsSectionsFromTheFirst() {
     headers->lstAll->setCurrentRow(2);
     headers->cmdOk->click();
     QCOMPARE(currentId(), 100000);
-    QVERIFY(QueryActive);
+    QVERIFY(main->session().queryActive());
     QCOMPARE(scriptedUi->messages.size(), 0);
 }
 
@@ -202,7 +199,7 @@ void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
     frmQuery* query = frmQuery::instance();
     query->txtQuery[0]->setText("marked");
     query->cmdQuery[0]->click();
-    QVERIFY(QueryActive);
+    QVERIFY(main->session().queryActive());
     // Removed from the file behind the query's back: its fields can no longer be read.
     SqliteDatabase(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite)
         .exec("DELETE FROM tblMain WHERE ID = 40000");
@@ -214,12 +211,12 @@ void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
     QCOMPARE(headers->lstAll->count(), 1);
     QCOMPARE(headers->HeaderIDs, std::vector<qint64>{3002});
-    QVERIFY(!QueryActive);
+    QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 3001);
     QVERIFY(main->txtMain->text().startsWith("   First section"));
-    QVERIFY(!WritingPage);
-    QVERIFY(!IgnoreSectionClick);
+    QVERIFY(!main->session().writingPage());
+    QVERIFY(!main->session().ignoresWritingChoice());
 }
 
 void HeadersTest::comesBackWhenAnotherWindowIsActivated() {

@@ -1,6 +1,5 @@
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "reader/frmMain.h"
 #include "search/frmHeaders.h"
 #include "search/frmQuery.h"
@@ -85,9 +84,6 @@ private:
 };
 
 void QueryTest::init() {
-    QueryActive = false;
-    for (QString& text : QueryTexts)
-        text.clear();
     main = startProgramOn(queryBook());
     QVERIFY(main);
     main->activateWindow();
@@ -97,7 +93,6 @@ void QueryTest::init() {
 
 void QueryTest::cleanup() {
     main.reset();
-    QueryActive = false;
 }
 
 void QueryTest::queryNarrowsTheBook_data() {
@@ -134,12 +129,12 @@ void QueryTest::queryNarrowsTheBook() {
 
     QCOMPARE(scriptedUi->messageTexts(), {countMessage(int(ids.size()))});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QVERIFY(QueryActive);
+    QVERIFY(main->session().queryActive());
     QVERIFY(main->book().recordSource() != "tblMain");
     QCOMPARE(currentId(), ids.first());
     QCOMPARE(main->txtFind->text(), terms.first());
     QTRY_VERIFY(!dialog);
-    QCOMPARE(QueryTexts[0], terms.first());
+    QCOMPARE(main->session().queryTerms().value(0), terms.first());
     QCOMPARE(idsInBook(), ids);
 }
 
@@ -152,7 +147,7 @@ void QueryTest::emptyFirstTermOnlyWarns() {
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->focusWidget(), dialog->txtQuery[0]);
-    QVERIFY(!QueryActive);
+    QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
 }
@@ -167,13 +162,13 @@ void QueryTest::queryFindingNothingReturnsToTheWholeBook() {
     fill(dialog, {"nowhere"});
     QTest::keyClick(dialog->txtQuery[0], Qt::Key_Return); // the default button
     QCOMPARE(scriptedUi->messageTexts(), {nothingFound});
-    QVERIFY(!QueryActive);
+    QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
     QVERIFY(main->txtMain->text().startsWith("apple"));
     QCOMPARE(main->txtFind->text(), QString("nowhere"));
     QTRY_VERIFY(!dialog);
-    QCOMPARE(QueryTexts[0], QString("nowhere"));
+    QCOMPARE(main->session().queryTerms().value(0), QString("nowhere"));
 
     // The section combo works again at once.
     scriptedUi->clear();
@@ -214,7 +209,7 @@ void QueryTest::queryModeScopesFindsAndRefusesTheSectionCombo() {
 
     scriptedUi->clear();
     main->cmdQuery[1]->click();
-    QVERIFY(!QueryActive);
+    QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
     emit main->cmbGoto->activated(hebrews);
@@ -234,7 +229,7 @@ void QueryTest::headerIndexInsteadOfTheCount() {
     QCOMPARE(headers->lstAll->count(), 3);
     QCOMPARE(headers->lstAll->item(0)->text(), QString(" Page: 1  banana cherry..."));
     QCOMPARE(currentId(), 2002);
-    QVERIFY(QueryActive);
+    QVERIFY(main->session().queryActive());
     QTRY_VERIFY(QApplication::activeWindow() == headers);
     QCOMPARE(scriptedUi->beeps, 0); // the closing dialog does not call the index back
 }
@@ -312,13 +307,13 @@ void QueryTest::tabOrderAndKeys() {
     dialog->cmdQuery[1]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dialog->cmdQuery[1], Qt::Key_Return);
     QCOMPARE(dialog->txtQuery[0]->text(), QString());
-    QVERIFY(!QueryActive);
+    QVERIFY(!main->session().queryActive());
     QCOMPARE(scriptedUi->messages.size(), 0);
     // Back in a term box, Enter is the default button's again.
     fill(dialog, {"apple"});
     dialog->txtQuery[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dialog->txtQuery[0], Qt::Key_Return);
-    QVERIFY(QueryActive);
+    QVERIFY(main->session().queryActive());
 }
 
 void QueryTest::unQueryWithoutAQueryGoesToTheFirstSection() {
@@ -340,7 +335,7 @@ void QueryTest::engineErrorWhileApplying() {
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     main->cmdQuery[1]->click();
-    QVERIFY(!QueryActive);
+    QVERIFY(!main->session().queryActive());
     QCOMPARE(currentId(), 2001);
 }
 
