@@ -134,13 +134,16 @@ private:
             append(QStringLiteral(")"));
             return;
         }
+        const Token& left = peek();
         operand();
         const Token& op = peek();
         if (op.kind == Tok::Op) {
             next();
             append(QLatin1Char(' ') + op.text + QLatin1Char(' '));
+            const Token& right = peek();
             operand();
-            append(QStringLiteral(" COLLATE ") + QLatin1String(JetCollation));
+            if (!isNumberOnNumericField(left, right))
+                append(QStringLiteral(" COLLATE ") + QLatin1String(JetCollation));
             return;
         }
         bool negated = false;
@@ -155,6 +158,17 @@ private:
             return;
         }
         fail(QStringLiteral("a comparison operator"));
+    }
+
+    // `ID = 42`, `page > 3`: a number against a number field is compared as numbers (no
+    // collation applies to them), and without a collation SQLite can use the index on ID.
+    static bool isNumberOnNumericField(const Token& a, const Token& b) {
+        auto numericField = [](const Token& t) {
+            const QString field = t.kind == Tok::Word ? jetFieldName(t.text) : QString();
+            return field == QLatin1String("ID") || field == QLatin1String("page");
+        };
+        return (a.kind == Tok::Number && numericField(b)) ||
+               (b.kind == Tok::Number && numericField(a));
     }
 
     void operand() {

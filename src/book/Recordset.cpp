@@ -3,8 +3,10 @@
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
 #include "book/JetSql.h"
+#include "book/PageIndex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -15,6 +17,59 @@ BookDatabase& requireDatabase(BookDatabase* database) {
         throw BookError(QStringLiteral("No book is open."));
     return *database;
 }
+
+qint64 singleInteger(SqliteDatabase& db, const QString& sql) {
+    SqliteStatement select(db, sql);
+    return select.step() ? select.columnInt64(0) : 0;
+}
+
+// The rowids of the whole table. A table whose rowids run unbroken (the usual case: sections
+// are never removed) is known from three look-ups, without reading every row.
+RowidSet wholeTable(SqliteDatabase& db) {
+    const qint64 count = singleInteger(db, QStringLiteral("SELECT count(*) FROM tblMain"));
+    if (count == 0)
+        return RowidSet();
+    const qint64 first = singleInteger(db, QStringLiteral("SELECT min(rowid) FROM tblMain"));
+    const qint64 last = singleInteger(db, QStringLiteral("SELECT max(rowid) FROM tblMain"));
+    if (last - first + 1 == count)
+        return RowidSet::run(first, count);
+    std::vector<qint64> rowids;
+    rowids.reserve(size_t(count));
+    SqliteStatement select(db, QStringLiteral("SELECT rowid FROM tblMain ORDER BY rowid"));
+    while (select.step())
+        rowids.push_back(select.columnInt64(0));
+    return RowidSet::list(std::move(rowids));
+}
+
+// Changes whenever another connection commits to the book.
+qint64 dataVersion(SqliteDatabase& db) {
+    return singleInteger(db, QStringLiteral("PRAGMA data_version"));
+}
+
+// The page of a criteria `page = N` with a whole number N.
+std::optional<qint64> pageCriteria(const JetCondition& condition) {
+    if (condition.sql != QLatin1String("\"page\" = ?") || condition.params.size() != 1)
+        return std::nullopt;
+    const QVariant& value = condition.params[0];
+    if (value.typeId() == QMetaType::LongLong)
+        return value.toLongLong();
+    const double number = value.toDouble();
+    if (value.typeId() == QMetaType::Double && std::floor(number) == number &&
+        std::fabs(number) < 9e15)
+        return qint64(number);
+    return std::nullopt;
+}
+
+// A field's value as the record set gives it: ID a 64-bit number, page an int, others text.
+QVariant fieldValue(const QString& column, const QVariant& value) {
+    if (value.isNull())
+        return QVariant();
+    if (column == QLatin1String("ID"))
+        return QVariant(value.toLongLong());
+    if (column == QLatin1String("page"))
+        return QVariant(value.toInt());
+    return QVariant(value.toString());
+}
 } // namespace
 
 Recordset::Recordset(BookDatabase* database, QObject* parent)
@@ -24,7 +79,8 @@ Recordset::~Recordset() = default;
 
 void Recordset::setDatabase(BookDatabase* database) {
     m_database = database;
-    m_rowids.clear();
+    m_rowids = RowidSet();
+    m_pages.reset();
     m_sourceWhere.clear();
     m_sourceParams.clear();
     m_index = -1;
@@ -36,21 +92,25 @@ void Recordset::refresh() {
     JetCondition source = parseJetSource(m_recordSource);
     if (hasCurrent())
         emit aboutToLeave();
-    std::vector<qint64> rowids;
+    RowidSet rows;
     try {
-        QString sql = QStringLiteral("SELECT rowid FROM tblMain");
-        if (!source.sql.isEmpty())
-            sql += QStringLiteral(" WHERE ") + source.sql;
-        sql += QStringLiteral(" ORDER BY rowid");
-        SqliteStatement select(db.sqlite(), sql);
-        for (size_t i = 0; i < source.params.size(); ++i)
-            select.bind(int(i) + 1, source.params[i]);
-        while (select.step())
-            rowids.push_back(select.columnInt64(0));
+        if (source.sql.isEmpty()) {
+            rows = wholeTable(db.sqlite());
+        } else {
+            SqliteStatement select(db.sqlite(), QStringLiteral("SELECT rowid FROM tblMain WHERE ") +
+                                                    source.sql + QStringLiteral(" ORDER BY rowid"));
+            for (size_t i = 0; i < source.params.size(); ++i)
+                select.bind(int(i) + 1, source.params[i]);
+            std::vector<qint64> rowids;
+            while (select.step())
+                rowids.push_back(select.columnInt64(0));
+            rows = RowidSet::list(std::move(rowids));
+        }
     } catch (const SqliteError& e) {
         throw BookError(e.description());
     }
-    m_rowids = std::move(rowids);
+    m_rowids = std::move(rows);
+    m_pages.reset();
     m_sourceWhere = source.sql;
     m_sourceParams = std::move(source.params);
     m_index = 0;
@@ -108,71 +168,33 @@ void Recordset::findPrevious(const QString& criteria) {
     find(criteria, -1, true);
 }
 
-long long Recordset::indexOf(qint64 rowid) const {
-    const auto it = std::lower_bound(m_rowids.begin(), m_rowids.end(), rowid);
-    return it != m_rowids.end() && *it == rowid ? (long long)(it - m_rowids.begin()) : -1;
-}
-
 qint64 Recordset::currentRowid() const {
     if (!hasCurrent())
         throw BookError(QString::fromLatin1(NoCurrentRecord));
-    return m_rowids[size_t(m_index)];
+    return m_rowids.at(m_index);
 }
 
 void Recordset::find(const QString& criteria, int direction, bool fromCurrent) {
-    BookDatabase& db = requireDatabase(m_database);
+    requireDatabase(m_database);
     const JetCondition condition = parseJetCriteria(criteria);
     const bool forward = direction > 0;
     // Where the search starts: the current record excluded; from BOF/EOF the whole set, or
     // nothing when the search runs off that end.
-    bool bounded = false;
-    qint64 bound = 0;
+    std::optional<qint64> from;
     bool nothing = m_rowids.empty();
     if (fromCurrent && !nothing) {
-        if (hasCurrent()) {
-            bounded = true;
-            bound = m_rowids[size_t(m_index)];
-        } else if ((forward && eof()) || (!forward && bof())) {
+        if (hasCurrent())
+            from = m_rowids.at(m_index);
+        else if ((forward && eof()) || (!forward && bof()))
             nothing = true;
-        }
     }
-
-    // One query from the start position; bound excluded.
-    auto search = [&](std::optional<qint64> from) -> std::optional<qint64> {
-        QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE ");
-        if (from)
-            sql += forward ? QStringLiteral("rowid > ? AND ") : QStringLiteral("rowid < ? AND ");
-        if (!m_sourceWhere.isEmpty())
-            sql += QLatin1Char('(') + m_sourceWhere + QStringLiteral(") AND ");
-        sql += QLatin1Char('(') + condition.sql + QLatin1Char(')');
-        sql += forward ? QStringLiteral(" ORDER BY rowid LIMIT 1")
-                       : QStringLiteral(" ORDER BY rowid DESC LIMIT 1");
-        SqliteStatement select(db.sqlite(), sql);
-        int p = 1;
-        if (from)
-            select.bind(p++, QVariant(*from));
-        for (const QVariant& v : m_sourceParams)
-            select.bind(p++, v);
-        for (const QVariant& v : condition.params)
-            select.bind(p++, v);
-        if (!select.step())
-            return std::nullopt;
-        return select.columnInt64(0);
-    };
 
     long long found = -1;
     if (!nothing) {
         try {
-            std::optional<qint64> from;
-            if (bounded)
-                from = bound;
-            while (const std::optional<qint64> rowid = search(from)) {
-                found = indexOf(*rowid);
-                if (found >= 0)
-                    break;
-                // A row that joined the source after the last refresh is not in this set.
-                from = rowid;
-            }
+            const std::optional<qint64> page = pageCriteria(condition);
+            found =
+                page && forward && !from ? findPage(*page) : findInEngine(condition, forward, from);
         } catch (const SqliteError& e) {
             throw BookError(e.description());
         }
@@ -191,12 +213,66 @@ void Recordset::find(const QString& criteria, int direction, bool fromCurrent) {
     m_failedFindNotice = false;
 }
 
+// The first record on a page, from the page index of this set (read again when another
+// program has changed the book since).
+long long Recordset::findPage(qint64 page) {
+    SqliteDatabase& db = m_database->sqlite();
+    const qint64 version = dataVersion(db);
+    if (!m_pages || version != m_pagesVersion) {
+        m_pages = std::make_unique<PageIndex>(db, m_rowids);
+        m_pagesVersion = version;
+    }
+    if (!m_pages->usable()) {
+        JetCondition condition;
+        condition.sql = QStringLiteral("\"page\" = ?");
+        condition.params.push_back(QVariant(page));
+        return findInEngine(condition, true, std::nullopt);
+    }
+    return m_pages->firstOnPage(page);
+}
+
+// The nearest record in the direction of the search that meets the condition, by SQLite from
+// `from` (excluded); -1 when there is none.
+long long Recordset::findInEngine(const JetCondition& condition, bool forward,
+                                  std::optional<qint64> from) {
+    SqliteDatabase& db = m_database->sqlite();
+    auto search = [&](std::optional<qint64> after) -> std::optional<qint64> {
+        QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE ");
+        if (after)
+            sql += forward ? QStringLiteral("rowid > ? AND ") : QStringLiteral("rowid < ? AND ");
+        if (!m_sourceWhere.isEmpty())
+            sql += QLatin1Char('(') + m_sourceWhere + QStringLiteral(") AND ");
+        sql += QLatin1Char('(') + condition.sql + QLatin1Char(')');
+        sql += forward ? QStringLiteral(" ORDER BY rowid LIMIT 1")
+                       : QStringLiteral(" ORDER BY rowid DESC LIMIT 1");
+        SqliteStatement select(db, sql);
+        int p = 1;
+        if (after)
+            select.bind(p++, QVariant(*after));
+        for (const QVariant& v : m_sourceParams)
+            select.bind(p++, v);
+        for (const QVariant& v : condition.params)
+            select.bind(p++, v);
+        if (!select.step())
+            return std::nullopt;
+        return select.columnInt64(0);
+    };
+    while (const std::optional<qint64> rowid = search(from)) {
+        const long long found = m_rowids.indexOf(*rowid);
+        if (found >= 0)
+            return found;
+        // A row that joined the source after the last refresh is not in this set.
+        from = rowid;
+    }
+    return -1;
+}
+
 Recordset::Bookmark Recordset::bookmark() const {
     return currentRowid();
 }
 
 void Recordset::setBookmark(Bookmark bookmark) {
-    const long long index = indexOf(bookmark);
+    const long long index = m_rowids.indexOf(bookmark);
     if (index < 0)
         throw BookError(QStringLiteral("Not a valid bookmark."));
     moveTo(index);
@@ -215,17 +291,63 @@ QVariant Recordset::field(const QString& name) const {
         select.bind(1, QVariant(rowid));
         if (!select.step())
             throw BookError(QStringLiteral("Record is deleted."));
-        QVariant value = select.column(0);
-        if (value.isNull())
-            return QVariant();
-        if (column == QLatin1String("ID"))
-            return QVariant(value.toLongLong());
-        if (column == QLatin1String("page"))
-            return QVariant(value.toInt());
-        return QVariant(value.toString());
+        return fieldValue(column, select.column(0));
     } catch (const SqliteError& e) {
         throw BookError(e.description());
     }
+}
+
+Recordset::Records Recordset::records(long long first, int count, const QStringList& fields) const {
+    Records out;
+    first = std::max(0LL, first);
+    const long long last = std::min<long long>(first + count, m_rowids.size()) - 1;
+    if (last < first)
+        return out;
+    QStringList columns, quoted;
+    for (const QString& name : fields) {
+        const QString column = jetFieldName(name.trimmed());
+        if (column.isEmpty())
+            throw BookError(QStringLiteral("Item not found in this collection: %1").arg(name));
+        columns << column;
+        quoted << QLatin1Char('"') + column + QLatin1Char('"');
+    }
+    BookDatabase& db = requireDatabase(m_database);
+    try {
+        // Consecutive rowids are one range; others are listed.
+        const bool unbroken = m_rowids.isUnbroken(first, last);
+        QString sql = QStringLiteral("SELECT rowid, ") + quoted.join(QLatin1Char(',')) +
+                      QStringLiteral(" FROM tblMain WHERE rowid ");
+        if (unbroken) {
+            sql += QStringLiteral("BETWEEN ? AND ?");
+        } else {
+            QStringList marks;
+            for (long long i = first; i <= last; ++i)
+                marks << QStringLiteral("?");
+            sql += QStringLiteral("IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        SqliteStatement select(db.sqlite(), sql + QStringLiteral(" ORDER BY rowid"));
+        if (unbroken) {
+            select.bind(1, QVariant(m_rowids.at(first)));
+            select.bind(2, QVariant(m_rowids.at(last)));
+        } else {
+            for (long long i = first; i <= last; ++i)
+                select.bind(int(i - first) + 1, QVariant(m_rowids.at(i)));
+        }
+        for (long long i = first; i <= last; ++i) {
+            if (!select.step() || select.columnInt64(0) != m_rowids.at(i)) {
+                out.complete = false;
+                break;
+            }
+            std::vector<QVariant> row;
+            row.reserve(size_t(columns.size()));
+            for (int c = 0; c < columns.size(); ++c)
+                row.push_back(fieldValue(columns[c], select.column(c + 1)));
+            out.rows.push_back(std::move(row));
+        }
+    } catch (const SqliteError& e) {
+        throw BookError(e.description());
+    }
+    return out;
 }
 
 void Recordset::setNote(const QString& note) {

@@ -8,12 +8,19 @@
 // record, after every find (a failed one too), after a bookmark assignment and after a refresh.
 //
 // Criteria and source texts are Jet texts (see JetSql.h). Errors throw BookError.
+#include "book/RowidSet.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class BookDatabase;
+class PageIndex;
+struct JetCondition;
 
 class Recordset : public QObject {
     Q_OBJECT
@@ -66,6 +73,15 @@ public:
     // Throws when there is no current record or no such field.
     QVariant field(const QString& name) const;
 
+    // The fields (names in any letter case) of up to `count` records from position `first` on,
+    // read in one statement, without moving. The list stops before a record that can no longer
+    // be read (removed from the file meanwhile); `complete` tells whether it did.
+    struct Records {
+        std::vector<std::vector<QVariant>> rows; // each in the order of the fields asked for
+        bool complete = true;
+    };
+    Records records(long long first, int count, const QStringList& fields) const;
+
     // Writes the note field of the current record. Throws BookError with the reason when the
     // file refuses the write (read-only, locked) or there is no current record.
     void setNote(const QString& note);
@@ -81,15 +97,18 @@ signals:
 private:
     void find(const QString& criteria, int direction, bool fromCurrent);
     void moveTo(long long index);
-    long long indexOf(qint64 rowid) const; // -1 when the rowid is not in the set
-    qint64 currentRowid() const;           // throws when there is no current record
+    qint64 currentRowid() const; // throws when there is no current record
+    long long findPage(qint64 page);
+    long long findInEngine(const JetCondition& condition, bool forward, std::optional<qint64> from);
 
     BookDatabase* m_database = nullptr;
     QString m_recordSource = QStringLiteral("tblMain");
     QString m_sourceWhere; // SQLite condition of the source, empty for the whole table
     std::vector<QVariant> m_sourceParams;
-    std::vector<qint64> m_rowids;
-    long long m_index = -1; // -1 BOF, size() EOF
+    RowidSet m_rowids;
+    std::unique_ptr<PageIndex> m_pages; // built on the first go to a page
+    qint64 m_pagesVersion = 0;          // the book's data version when it was built
+    long long m_index = -1;             // -1 BOF, size() EOF
     bool m_noMatch = false;
     bool m_failedFindNotice = false;
 };

@@ -54,6 +54,7 @@ public:
     QString columnName(int column) const;
     QVariant column(int column) const; // a null QVariant for NULL
     qint64 columnInt64(int column) const;
+    sqlite3_stmt* handle() const { return m_stmt; } // for reading many rows without QVariant
 
 private:
     SqliteDatabase& m_db;

@@ -336,41 +336,27 @@ void ReadingSession::returnToWholeBook() {
 
 HeaderRows ReadingSession::headerRows() {
     HeaderRows rows;
-    int n = 0;
-    m_writingPage = true;
     try {
-        const Recordset::Bookmark saved = m_book.bookmark();
-        m_ignoreSectionClick = true;
-        if (m_queryActive)
-            m_book.moveFirst();
-        do {
-            if (m_book.eof()) {
-                m_book.setBookmark(saved);
-                m_ignoreSectionClick = false;
-                m_writingPage = false;
-                return rows;
-            }
-            rows.lines.append(headerLine(m_book.field(QStringLiteral("page")),
-                                         m_book.field(QStringLiteral("body"))));
-            rows.ids.push_back(m_book.field(QStringLiteral("ID")).toLongLong());
-            m_book.moveNext();
-            ++n;
-            if (n >= HeaderLimit)
-                break;
-        } while (!m_book.eof());
-        m_ignoreSectionClick = false;
-        m_book.moveFirst();
-        m_book.setBookmark(saved);
+        m_book.bookmark(); // throws when there is no current section
+        // A query lists from its first section, the whole book from the current one; the
+        // current section stays where it is.
+        const Recordset::Records found =
+            m_book.records(m_queryActive ? 0 : m_book.absolutePosition(), HeaderLimit,
+                           {QStringLiteral("ID"), QStringLiteral("page"), QStringLiteral("body")});
+        for (const std::vector<QVariant>& row : found.rows) {
+            rows.lines.append(headerLine(row[1], row[2]));
+            rows.ids.push_back(row[0].toLongLong());
+        }
+        if (!found.complete)
+            throw BookError(QStringLiteral("Record is deleted."));
+        const int n = int(found.rows.size());
         rows.caption =
             m_queryActive
                 ? QStringLiteral("Headers from your 'Query' (%1 displayed)").arg(n)
                 : QStringLiteral("All headers from current page onward (%1 displayed)").arg(n);
-        m_writingPage = false;
         rows.selectFirst = true;
     } catch (const std::exception&) {
         // Show what was listed so far, over the whole book again.
-        m_ignoreSectionClick = false;
-        m_writingPage = false;
         returnToWholeBook();
         rows.caption = QStringLiteral("All Headers");
     }

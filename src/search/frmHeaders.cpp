@@ -47,6 +47,7 @@ frmHeaders::frmHeaders(ReadingSession& session, QWidget* parent)
     lstAll = new QListWidget(famHidden);
     lstAll->setObjectName("lstAll");
     lstAll->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstAll->setUniformItemSizes(true); // one line each: no measuring of every row
     lstAll->installEventFilter(this);
     auto* frameLayout = new QVBoxLayout(famHidden);
     frameLayout->addWidget(lstAll);
