@@ -4,6 +4,8 @@
 
 #include "platform/Twips.h"
 
+#include <QGuiApplication>
+
 namespace {
 // A leading blank, as numbers are written into texts.
 QString numberText(int value) {
@@ -13,6 +15,14 @@ QString numberText(int value) {
 
 void frmMain::hsbMain_Change() {
     cmdLocate->hide();
+    // A refusal's message box opened while the mouse button is held on the bar would let the
+    // bar repeat the click behind it, box after box: the repeat ends here, and the change is
+    // told on the button's release, once.
+    if (m_session.refusesScrollBar() && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        hsbMain->stopRepeat();
+        m_scrollChangeOwed = true;
+        return;
+    }
     m_session.goToScrollBarPage(hsbMain->value());
 }
 

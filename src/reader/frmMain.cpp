@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 QPointer<frmMain> theMainWindow;
@@ -99,7 +100,7 @@ void frmMain::buildControls() {
     famMove = named(new QGroupBox("Moving between pages", client), "famMove");
     datMain = named(new DataControl(m_session.book(), famMove), "datMain");
     datMain->setCaption("Click to move around");
-    hsbMain = named(new QScrollBar(Qt::Horizontal, famMove), "hsbMain");
+    hsbMain = named(new PageScrollBar(Qt::Horizontal, famMove), "hsbMain");
     hsbMain->setMinimum(1);
     hsbMain->setSingleStep(1);
     hsbMain->setTracking(false);
@@ -337,6 +338,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
                                                        : QAbstractSlider::SliderSingleStepAdd);
             return true;
         }
+    }
+    if (watched == hsbMain && event->type() == QEvent::MouseButtonRelease && m_scrollChangeOwed) {
+        m_scrollChangeOwed = false;
+        // After the bar has taken its release.
+        QTimer::singleShot(0, this, [this] { m_session.goToScrollBarPage(hsbMain->value()); });
     }
     if (event->type() == QEvent::ShortcutOverride &&
         (watched == txtFind || watched == txtMain || watched == txtNote)) {

@@ -3,6 +3,7 @@
 // the behaviour it owns (search/, notes/, bookmarks/, output/, feast/, settings/, about/).
 #include "platform/TextBox.h"
 #include "reader/DataControl.h"
+#include "reader/PageScrollBar.h"
 #include "reading/ReadingSession.h"
 #include "settings/Bookmarks.h"
 #include "settings/Preferences.h"
@@ -43,7 +44,7 @@ public:
     QPushButton* cmdFind[4];
     QGroupBox* famMove;
     DataControl* datMain;
-    QScrollBar* hsbMain;
+    PageScrollBar* hsbMain;
     QGroupBox* famQuery;
     QPushButton* cmdQuery[2];
     QGroupBox* famGoTo;
@@ -146,6 +147,8 @@ private:
     QString m_databaseName;
     bool m_unloaded = false;
     bool m_fillingNote = false; // the note box is being filled by the binding, not the reader
+    // A change of the scroll bar that waits for the mouse button's release.
+    bool m_scrollChangeOwed = false;
 };
 
 // Copies the display preferences to the main window's text boxes and redraws the page.

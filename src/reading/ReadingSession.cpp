@@ -251,8 +251,12 @@ void ReadingSession::pageSearch(double page) {
     m_pageSearching = false;
 }
 
+bool ReadingSession::refusesScrollBar() const {
+    return m_book.recordSource() != WholeBook;
+}
+
 void ReadingSession::goToScrollBarPage(int page) {
-    if (m_book.recordSource() != WholeBook) {
+    if (refusesScrollBar()) {
         m_ui.message(QStringLiteral("Please press the UnQuery button to return all the "
                                     "paragraphs back before using this tool."),
                      MsgIcon::Information);

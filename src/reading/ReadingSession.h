@@ -86,6 +86,8 @@ public:
     // The page scroll bar: refused in a query; a page without sections leads to the next
     // that has one, at most ten further on.
     void goToScrollBarPage(int page);
+    // The scroll bar is refused: a query's record source is in force.
+    bool refusesScrollBar() const;
     // The go-to-page dialog: the same page search, with no query guard.
     void goToPage(double page);
     // The first section of a writing (the section choice): refused in a query.

@@ -44,6 +44,8 @@ private slots:
     void goToPage();
     void keysOnTheScrollBarGoToAPage();
     void scrollBarRefusesInQueryMode();
+    void clickOnTheScrollBarInQueryModeSpeaksOnItsRelease_data();
+    void clickOnTheScrollBarInQueryModeSpeaksOnItsRelease();
     void draggingShowsTheIndicator();
     void thumbReleasedWhereItStartedHidesTheIndicator();
     void arrowsShiftThePageBySections();
@@ -209,6 +211,47 @@ void NavigationTest::scrollBarRefusesInQueryMode() {
     QCOMPARE(scriptedUi->messageTexts(), (QStringList{UnQueryFirst, UnQueryFirst}));
     QCOMPARE(main->hsbMain->value(), 3);
     QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(currentId(*main), qint64(1));
+}
+
+void NavigationTest::clickOnTheScrollBarInQueryModeSpeaksOnItsRelease_data() {
+    QTest::addColumn<double>("across"); // where the click lands, as a share of the bar's width
+    QTest::addColumn<int>("value");
+    QTest::newRow("right arrow") << 0.99 << 2;
+    QTest::newRow("trough") << 0.75 << 4;
+}
+
+// Mended fault: the message box opened while the button was still down, so the bar's repeat
+// went on behind it and one click gave a box after every answered one.
+void NavigationTest::clickOnTheScrollBarInQueryModeSpeaksOnItsRelease() {
+    QFETCH(double, across);
+    QFETCH(int, value);
+    auto main = startProgramOn({row(1, 1, "x one"), row(2, 2), row(3, 3, "x three")});
+    QVERIFY(main);
+    main->session().setQueryActive(true);
+    main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
+    main->book().refresh();
+    const QString page = main->txtMain->text();
+    scriptedUi->clear();
+    QScrollBar* bar = main->hsbMain;
+    const QPoint at(int(bar->width() * across), bar->height() / 2);
+
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(bar->value(), value);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(scriptedUi->messageTexts(), QStringList{UnQueryFirst});
+    QCoreApplication::processEvents();
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(main->txtMain->text(), page);
+
+    // A key gives its message at once, one for each press.
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(scriptedUi->messages.size(), 3);
+    QCOMPARE(bar->value(), value + 2);
     QCOMPARE(currentId(*main), qint64(1));
 }
 
