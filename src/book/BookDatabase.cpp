@@ -15,7 +15,7 @@ BookError notABook(const QString& path, const QString& reason) {
 }
 } // namespace
 
-BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path) {
+BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m_access(access) {
     const QFileInfo info(path);
     if (!info.exists())
         throw BookError(
@@ -40,6 +40,43 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path) {
 }
 
 BookDatabase::~BookDatabase() = default;
+
+SqliteDatabase& BookDatabase::forWriting() {
+    // A book opened for reading on purpose refuses the write itself, with SQLite's reason.
+    if (m_access == Access::ReadOnly || !m_db->isReadOnly())
+        return *m_db;
+    if (m_writer)
+        return *m_writer;
+    const QString readOnly =
+        QStringLiteral("The book %1 can only be read.").arg(QDir::toNativeSeparators(m_path));
+    // Opened for reading only by the file system (a read-only mount or file): the file may
+    // take writes by now.
+    std::unique_ptr<SqliteDatabase> writer;
+    try {
+        writer = std::make_unique<SqliteDatabase>(m_path, SqliteDatabase::Mode::ReadWrite);
+    } catch (const SqliteError& e) {
+        throw BookError(readOnly + QLatin1Char(' ') + e.description());
+    }
+    if (writer->isReadOnly())
+        throw BookError(readOnly);
+    m_writer = std::move(writer);
+    return *m_writer;
+}
+
+bool BookDatabase::takesWrites(QString* reason) {
+    try {
+        if (!forWriting().isReadOnly())
+            return true;
+        if (reason)
+            *reason = QStringLiteral("The book %1 can only be read.")
+                          .arg(QDir::toNativeSeparators(m_path));
+        return false;
+    } catch (const BookError& e) {
+        if (reason)
+            *reason = e.description();
+        return false;
+    }
+}
 
 void BookDatabase::readWritingTitles() {
     // A title page or other section outside every writing has a Null or blank roman.

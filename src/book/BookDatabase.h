@@ -31,6 +31,13 @@ public:
     // writing first begins along the reading order. Read once, when the book is opened.
     const QStringList& writingTitles() const { return m_writingTitles; }
     SqliteDatabase& sqlite() { return *m_db; }
+    // The connection that writes notes: the book's own, or, when the file system let it only
+    // read, a new connection opened for writing now (a book opened for reading on purpose
+    // is never reopened). Throws BookError with the reason when the file
+    // still takes no writes.
+    SqliteDatabase& forWriting();
+    // Whether a note could be written now; `reason` says why not.
+    bool takesWrites(QString* reason = nullptr);
 
 private:
     void checkIsBook();
@@ -38,5 +45,7 @@ private:
 
     QString m_path;
     std::unique_ptr<SqliteDatabase> m_db;
+    std::unique_ptr<SqliteDatabase> m_writer; // only while m_db can only read
+    Access m_access;
     QStringList m_writingTitles;
 };

@@ -357,12 +357,13 @@ void Recordset::setNote(const QString& note) {
 void Recordset::setNote(Bookmark rowid, const QString& note) {
     BookDatabase& db = requireDatabase(m_database);
     try {
-        SqliteStatement update(db.sqlite(),
+        SqliteDatabase& writer = db.forWriting();
+        SqliteStatement update(writer,
                                QStringLiteral("UPDATE tblMain SET note = ? WHERE rowid = ?"));
         update.bind(1, QVariant(note));
         update.bind(2, QVariant(rowid));
         update.step();
-        if (db.sqlite().changes() == 0)
+        if (writer.changes() == 0)
             throw BookError(QStringLiteral("Record is deleted."));
     } catch (const SqliteError& e) {
         throw BookError(e.description());

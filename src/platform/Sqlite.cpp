@@ -50,6 +50,10 @@ QString SqliteDatabase::lastError() const {
     return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
+bool SqliteDatabase::isReadOnly() const {
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
 qint64 SqliteDatabase::changes() const {
     return sqlite3_changes64(m_db);
 }

@@ -33,6 +33,8 @@ public:
     void exec(const QString& sql); // statements without parameters or results
     QString lastError() const;
     qint64 changes() const;
+    // The connection was opened for reading only (asked for, or the file system refused writes).
+    bool isReadOnly() const;
 
 private:
     sqlite3* m_db = nullptr;

@@ -18,11 +18,25 @@ QString notSavedMessage(const QString& reason) {
 } // namespace
 
 NoteBinding::NoteBinding(Recordset& book, Ui& ui, QObject* parent)
-    : QObject(parent), m_book(book), m_ui(ui) {}
+    : QObject(parent), m_book(book), m_ui(ui) {
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(SaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, [this] { writeEdited(Telling::OncePerFailure); });
+    m_retryTimer.setInterval(RetryIntervalMs);
+    connect(&m_retryTimer, &QTimer::timeout, this, &NoteBinding::retryKept);
+}
 
 void NoteBinding::edit(const QString& text) {
     m_text = text;
     m_dirty = true;
+    m_saveTimer.start();
+}
+
+void NoteBinding::boxLeft() {
+    applySingleSpaceRule();
+    // A message box that tells of a failure takes the focus from the box too: that second
+    // leave stays silent.
+    writeEdited(Telling::OncePerFailure);
 }
 
 void NoteBinding::applySingleSpaceRule() {
@@ -56,6 +70,8 @@ void NoteBinding::followCurrentRecord() {
         return;
     const auto kept = record ? m_kept.constFind(*record) : m_kept.cend();
     const bool wasEditable = editable();
+    if (record != m_record)
+        m_failureTold = false;
     m_record = record;
     m_loaded = note;
     m_dirty = kept != m_kept.cend();
@@ -67,9 +83,34 @@ void NoteBinding::followCurrentRecord() {
 
 void NoteBinding::store(Recordset::Bookmark record, const QString& note) {
     m_book.setNote(record, note);
+    m_failureTold = false;
+    if (!m_kept.isEmpty())
+        QTimer::singleShot(0, this, &NoteBinding::retryKept);
+}
+
+void NoteBinding::tellFailure(const QString& reason, Telling telling) {
+    if (!m_retryTimer.isActive())
+        m_retryTimer.start();
+    if (telling == Telling::OncePerFailure && m_failureTold)
+        return;
+    m_failureTold = true;
+    m_ui.message(notSavedMessage(reason), MsgIcon::Exclamation);
+}
+
+void NoteBinding::retryKept() {
+    if (m_dirty && m_record && m_kept.contains(*m_record))
+        writeEdited(Telling::OncePerFailure);
+    writeKept();
+    if (m_kept.isEmpty())
+        m_retryTimer.stop();
 }
 
 bool NoteBinding::writeEdited() {
+    return writeEdited(Telling::Always);
+}
+
+bool NoteBinding::writeEdited(Telling telling) {
+    m_saveTimer.stop();
     if (!m_dirty)
         return true;
     if (!m_record) {
@@ -95,7 +136,7 @@ bool NoteBinding::writeEdited() {
         // Still pending: while the section stays (a redraw), the next leave and the end of the
         // run try again, and say so again if it fails; kept for when the section comes back.
         m_kept.insert(*m_record, m_text);
-        m_ui.message(notSavedMessage(errorText(e)), MsgIcon::Exclamation);
+        tellFailure(errorText(e), telling);
         return false;
     }
 }
@@ -108,7 +149,7 @@ QString NoteBinding::writeKept() {
             continue;
         }
         try {
-            store(it.key(), it.value());
+            m_book.setNote(it.key(), it.value());
             it = m_kept.erase(it);
         } catch (const std::exception& e) {
             if (failure.isEmpty())
@@ -124,6 +165,8 @@ bool NoteBinding::writeAll() {
     if (m_kept.isEmpty())
         return written;
     const QString failure = writeKept();
+    if (m_kept.isEmpty())
+        m_retryTimer.stop();
     if (written && !failure.isEmpty())
         m_ui.message(notSavedMessage(failure), MsgIcon::Exclamation);
     return written && failure.isEmpty();

@@ -1,9 +1,10 @@
 #pragma once
 // The note box's binding to the note field of the book recordset's current section. The box
 // shows the note of the section that is current; what the reader types is written back to that
-// section's own record when the section is left and at the end of the run. A write that fails
-// is told, and the note is kept: shown again when its section comes back, tried again when it
-// is left, and once more at the end.
+// section's own record two seconds after the last keystroke, when the box is left, when the
+// section is left and at the end of the run. A write that fails is told, and the note is kept:
+// shown again when its section comes back, and tried again after every write that works, every
+// few seconds, when its section is left, and once more at the end.
 //
 // Every write goes through store(), the one place where a note reaches the book, so that rules
 // about when and how often to write (soon after the last keystroke, the kept notes again after
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <optional>
 
 class Ui;
@@ -30,8 +32,15 @@ public:
     // How many notes are kept from failed writes (the box's own among them).
     int keptNoteCount() const { return int(m_kept.size()); }
 
-    // The reader changed the text in the box.
+    // A typed note reaches the book this long after the last keystroke.
+    static constexpr int SaveDelayMs = 2000;
+    // Notes kept from failed writes are tried again this often, without a word.
+    static constexpr int RetryIntervalMs = 5000;
+
+    // The reader changed the text in the box: it is written soon.
     void edit(const QString& text);
+    // The reader left the box: the single-space rule, then the note is written now.
+    void boxLeft();
     // The single-space rule: a box found empty when the reader leaves it or clicks in it holds
     // one space, as the reader's own edit, so that a cleared note is stored as " ".
     void applySingleSpaceRule();
@@ -54,8 +63,13 @@ signals:
     void editableChanged(bool editable);
 
 private:
-    // The one write path: the note into the record's note field.
+    enum class Telling { Always, OncePerFailure };
+    bool writeEdited(Telling telling);
+    void tellFailure(const QString& reason, Telling telling);
+    // The one write path: the note into the record's note field. After a write that worked,
+    // the kept notes of other sections are tried again.
     void store(Recordset::Bookmark record, const QString& note);
+    void retryKept();
     // Writes the kept notes of sections other than the one in the box; the first failure's
     // text, empty when all were written.
     QString writeKept();
@@ -68,4 +82,7 @@ private:
     QString m_text;                              // the note as the box holds it
     bool m_dirty = false;
     QHash<Recordset::Bookmark, QString> m_kept;
+    bool m_failureTold = false; // a failure was told and no write has worked since
+    QTimer m_saveTimer;
+    QTimer m_retryTimer;
 };

@@ -50,6 +50,18 @@ void ReadingSession::openWholeBook() {
     } catch (const BookError& e) {
         m_ui.message(e.description(), MsgIcon::None);
     }
+    tellIfNotesCannotBeSaved();
+}
+
+void ReadingSession::tellIfNotesCannotBeSaved() {
+    QString reason;
+    if (m_readOnlyTold || !m_database || m_database->takesWrites(&reason))
+        return;
+    m_readOnlyTold = true;
+    m_ui.message(QStringLiteral("Your notes cannot be saved for now: %1\r\n\r\nA note you write "
+                                "is kept, and saved as soon as the book can be written.")
+                     .arg(reason),
+                 MsgIcon::Exclamation);
 }
 
 void ReadingSession::setQueryActive(bool active) {

@@ -137,6 +137,8 @@ private:
     void setPage(const QString& text);
     void setCaption(const QString& caption);
     void pageSearch(double page);
+    // Once a run: a book that can only be read keeps the reader's notes from the book.
+    void tellIfNotesCannotBeSaved();
 
     Ui& m_ui;
     const Preferences& m_preferences;
@@ -152,4 +154,5 @@ private:
     bool m_pageSearching = false;
     bool m_queryActive = false;
     bool m_ignoreSectionClick = false;
+    bool m_readOnlyTold = false;
 };
