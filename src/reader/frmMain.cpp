@@ -372,9 +372,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             cmdBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
         }
     }
-    if ((watched == txtNote || watched == txtNote->viewport()) &&
-        (event->type() == QEvent::FocusOut || event->type() == QEvent::MouseButtonPress ||
-         event->type() == QEvent::MouseButtonRelease))
+    if (watched == txtNote && event->type() == QEvent::FocusOut)
+        m_session.notes().boxLeft(); // the single-space rule, then the note is written
+    else if ((watched == txtNote || watched == txtNote->viewport()) &&
+             (event->type() == QEvent::MouseButtonPress ||
+              event->type() == QEvent::MouseButtonRelease))
         txtNote_Guard();
     if (watched == this && event->type() == QEvent::WindowStateChange && !isMinimized())
         Form_Resize();
