@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -75,11 +76,23 @@ public:
         font.setPointSizeF(initial.size);
         font.setBold(initial.bold);
         font.setItalic(initial.italic);
+        // The dialog lists the installed faces only: it starts on the face the text is really
+        // drawn in, which a stored name that is missing here, or another name for a face, is
+        // drawn with.
+        font.setFamily(QFontInfo(font).family());
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, font, dialogParent());
         if (!ok)
             return std::nullopt;
-        return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
+        // What the reader left as it was keeps its stored form.
+        FontChoice result = initial;
+        if (chosen.family() != font.family())
+            result.name = chosen.family();
+        if (!qFuzzyCompare(chosen.pointSizeF(), font.pointSizeF()))
+            result.size = chosen.pointSizeF();
+        result.bold = chosen.bold();
+        result.italic = chosen.italic();
+        return result;
     }
 
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -334,9 +335,32 @@ void QueryTest::engineErrorWhileApplying() {
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::None);
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // Query mode stays on until UnQuery, the dialog closed or not: the section combo and the
+    // scroll bar refuse, and the page does not move.
+    const QString unQueryFirst = "Please press the UnQuery button to return all the paragraphs "
+                                 "back before using this tool.";
+    const int hebrews = main->cmbGoto->findText("Hebrews");
+    for (bool dialogOpen : {true, false}) {
+        if (!dialogOpen)
+            dialog->cmdQuery[2]->click();
+        scriptedUi->clear();
+        QVERIFY(main->session().queryActive());
+        main->cmbGoto->setCurrentIndex(hebrews);
+        emit main->cmbGoto->activated(hebrews);
+        main->hsbMain->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(scriptedUi->messageTexts(), (QStringList{refusedInQuery, unQueryFirst}));
+        QCOMPARE(currentId(), 2001);
+    }
+    QTRY_VERIFY(!dialog);
+
     main->cmdQuery[1]->click();
     QVERIFY(!main->session().queryActive());
     QCOMPARE(currentId(), 2001);
+    scriptedUi->clear();
+    emit main->cmbGoto->activated(hebrews);
+    QVERIFY(scriptedUi->messages.isEmpty());
+    QCOMPARE(currentId(), 2019);
 }
 
 ORRINDEL_TEST_MAIN(QueryTest)

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -36,6 +39,8 @@ private slots:
     void fontSizeIsKeptAsAWholeNumber_data();
     void fontSizeIsKeptAsAWholeNumber();
     void optionsFromTheMenuStayOpen();
+    void fontDialogStartsOnTheDrawnFace_data();
+    void fontDialogStartsOnTheDrawnFace();
 };
 
 void OptionsTest::init() {
@@ -182,6 +187,80 @@ void OptionsTest::optionsFromTheMenuStayOpen() {
     QVERIFY(options && options->isVisible());
     main->activateWindow();
     QTRY_VERIFY(!options);
+}
+
+void OptionsTest::fontDialogStartsOnTheDrawnFace_data() {
+    QTest::addColumn<QString>("stored"); // a name this machine draws with another face
+    QTest::addColumn<QString>("change"); // what the reader changes in the dialog
+    QTest::addColumn<QString>("name");   // the name kept
+    QTest::addColumn<int>("size");
+    QTest::newRow("another name for a face, OK at once") << "Times New Roman"
+                                                         << ""
+                                                         << "Times New Roman" << 12;
+    QTest::newRow("a missing face, OK at once") << "No Such Face"
+                                                << ""
+                                                << "No Such Face" << 12;
+    QTest::newRow("only the size changed") << "Times New Roman"
+                                           << "size"
+                                           << "Times New Roman" << 16;
+    QTest::newRow("another face chosen") << "Times New Roman"
+                                         << "face"
+                                         << "drawn" << 12;
+}
+
+// Mended fault: the font dialog did not know the stored name and started on another face, so
+// OK without a change switched the page to it.
+void OptionsTest::fontDialogStartsOnTheDrawnFace() {
+    QFETCH(QString, stored);
+    QFETCH(QString, change);
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    main->preferences().fontName = stored;
+    main->preferences().fontSize = 12;
+    main->preferences().fontBold = -1;
+    ApplyDisplaySettings();
+    const QString drawn = QFontInfo(main->txtMain->font()).family();
+    // Another installed face than the one drawn, for the reader to choose.
+    const QStringList families = QFontDatabase::families();
+    const auto other = std::find_if(families.begin(), families.end(), [&](const QString& f) {
+        return f != drawn && !QFontDatabase::isPrivateFamily(f);
+    });
+    QVERIFY(other != families.end());
+    if (name == "drawn")
+        name = *other;
+    QPointer<frmOptions> options = openOptions(main.get());
+    QVERIFY(options);
+
+    setUi(nullptr); // the real font dialog
+    QString shownFamily;
+    bool shownBold = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        if (!dialog)
+            return;
+        shownFamily = dialog->currentFont().family();
+        shownBold = dialog->currentFont().bold();
+        QFont font = dialog->currentFont();
+        if (change == "size")
+            font.setPointSize(16);
+        else if (change == "face")
+            font.setFamily(*other);
+        if (!change.isEmpty())
+            dialog->setCurrentFont(font);
+        dialog->accept();
+    });
+    QTest::mouseClick(options->cmdChangeFont, Qt::LeftButton);
+    setUi(scriptedUi);
+    QCOMPARE(shownFamily, drawn);
+    QVERIFY(shownBold);
+    QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
+    QTRY_VERIFY(!options);
+    QCOMPARE(main->preferences().fontName, name);
+    QCOMPARE(int(main->preferences().fontSize), size);
+    QCOMPARE(int(main->preferences().fontBold), -1);
+    QCOMPARE(int(main->preferences().fontItalic), 0);
 }
 
 ORRINDEL_TEST_MAIN(OptionsTest)
