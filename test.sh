@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds Orrindel with AddressSanitizer, UndefinedBehaviorSanitizer and -Werror into
-# build-test/ and runs every test on the offscreen platform.
+# build-test/ and runs every test on the offscreen platform; then builds the fuzz targets with
+# clang into build-fuzz/ and runs each for a few seconds on its seed corpus.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv sqlite3 poppler-utils)
+packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv sqlite3 poppler-utils clang libclang-rt-dev)
 
 # Faces with the metrics of the Times New Roman and Arial that the program asks for.
 packages+=(fonts-liberation2)
@@ -14,5 +15,15 @@ install_missing "${packages[@]}"
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DORRINDEL_SANITIZE=ON -DORRINDEL_WERROR=ON
 cmake --build build-test -j"$(nproc)"
-cd build-test
-QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure
+(cd build-test && QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure)
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DORRINDEL_FUZZ=ON \
+    -DORRINDEL_SANITIZE=ON -DORRINDEL_TESTS=OFF -DORRINDEL_BENCH=OFF
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_jetlike fuzz_jetsql
+for target in jetlike jetsql; do
+    # New inputs go to the build folder's corpus; the seeds in tests/fuzz/ stay as they are.
+    mkdir -p "build-fuzz/corpus/$target"
+    "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time=5 -artifact_prefix=build-fuzz/ \
+        -dict="tests/fuzz/$target.dict" \
+        "build-fuzz/corpus/$target" "tests/fuzz/corpus/$target"
+done

@@ -96,6 +96,32 @@ private:
 
     void append(const QString& sql) { m_out->sql += sql; }
 
+    // Counts one level of nesting for the lifetime of a descent.
+    class NestingLevel {
+    public:
+        explicit NestingLevel(Parser& parser) : m_parser(parser) {
+            if (++m_parser.m_depth > JetMaxNesting)
+                throw m_parser.tooDeep();
+        }
+        ~NestingLevel() { --m_parser.m_depth; }
+        NestingLevel(const NestingLevel&) = delete;
+        NestingLevel& operator=(const NestingLevel&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
+    BookError tooDeep() const {
+        const int shown = 40; // the text may be thousands of parentheses long
+        const QString start =
+            m_text.size() > shown ? m_text.left(shown) + QStringLiteral("...") : m_text;
+        return BookError(
+            QStringLiteral("Syntax error in %1 \"%2\": parentheses and NOT are nested more than "
+                           "%3 deep.")
+                .arg(m_what, start)
+                .arg(JetMaxNesting));
+    }
+
     void orExpression() {
         andExpression();
         while (isWord(peek(), "OR")) {
@@ -116,6 +142,7 @@ private:
 
     void notExpression() {
         if (isWord(peek(), "NOT")) {
+            const NestingLevel level(*this);
             next();
             append(QStringLiteral("NOT "));
             notExpression();
@@ -127,6 +154,7 @@ private:
     // A parenthesised condition, or operand operator operand.
     void comparison() {
         if (peek().kind == Tok::LParen) {
+            const NestingLevel level(*this);
             next();
             append(QStringLiteral("("));
             orExpression();
@@ -309,6 +337,7 @@ private:
     const QLatin1String m_what; // "criteria" or "query"
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
+    int m_depth = 0; // levels of parentheses and NOT being parsed
     JetCondition* m_out = nullptr;
 };
 

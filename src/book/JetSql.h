@@ -14,6 +14,12 @@ struct JetCondition {
     std::vector<QVariant> params; // in the order of the `?`
 };
 
+// The deepest nesting of parentheses and NOTs a text may have; a deeper one throws BookError.
+// The parser descends once per level, so the limit bounds its stack. It is also what SQLite's
+// own parser (3.40) is sure to take in a find's statement: its stack overflows from 17 levels
+// of "(page = 1 OR page = 1 AND ", so every text accepted here is one the engine can prepare.
+inline constexpr int JetMaxNesting = 16;
+
 // A criteria text, as given to a find.
 JetCondition parseJetCriteria(const QString& criteria);
 

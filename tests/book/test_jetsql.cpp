@@ -3,6 +3,7 @@
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
 #include "book/JetSql.h"
+#include "book/Recordset.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,8 @@ private slots:
     void sources();
     void errors_data();
     void errors();
+    void deepestNestingRuns_data();
+    void deepestNestingRuns();
 
 private:
     QTemporaryDir m_dir;
@@ -140,6 +143,20 @@ void JetSqlTest::errors_data() {
     QTest::newRow("not every field") << "SELECT body FROM tblMain" << true << "SELECT";
     QTest::newRow("other table") << "SELECT * FROM other" << true << "other";
     QTest::newRow("where without condition") << "SELECT * FROM tblMain WHERE" << true << "WHERE";
+    // Each level was a recursive descent: 3,848 parentheses overflowed the stack.
+    const int deep = 5000;
+    QTest::newRow("5,000 parentheses")
+        << QString(deep, '(') + "page = 1" + QString(deep, ')') << false << "nested";
+    QTest::newRow("5,000 unclosed parentheses") << QString(deep, '(') << false << "nested";
+    QTest::newRow("5,000 NOTs") << QString("NOT ").repeated(deep) + "page = 1" << false << "nested";
+    QTest::newRow("5,000 parenthesised NOTs")
+        << QString("(NOT ").repeated(deep) + "page = 1" + QString(deep, ')') << false << "nested";
+    QTest::newRow("one level too deep")
+        << QString(JetMaxNesting + 1, '(') + "page = 1" + QString(JetMaxNesting + 1, ')') << false
+        << QString("more than %1 deep").arg(JetMaxNesting);
+    QTest::newRow("5,000 parentheses in a query")
+        << "SELECT * FROM tblMain WHERE " + QString(deep, '(') + "page = 1" + QString(deep, ')')
+        << true << "nested";
 }
 
 void JetSqlTest::errors() {
@@ -153,6 +170,38 @@ void JetSqlTest::errors() {
         QVERIFY2(e.description().contains(mentions, Qt::CaseInsensitive),
                  qPrintable(e.description()));
     }
+}
+
+// The deepest text the parser accepts is one SQLite can prepare, in the find's own statement.
+void JetSqlTest::deepestNestingRuns_data() {
+    QTest::addColumn<QString>("criteria");
+    const int n = JetMaxNesting;
+    // An odd number of NOTs turns the condition round.
+    const auto page12 = [](int nots) { return nots % 2 ? "page <> 12" : "page = 12"; };
+    QTest::newRow("parentheses") << QString(n, '(') + "page = 12" + QString(n, ')');
+    QTest::newRow("NOTs") << QString("NOT ").repeated(n) + page12(n);
+    QTest::newRow("parenthesised NOTs")
+        << QString("(NOT ").repeated(n / 2) + page12(n / 2) + QString(n / 2, ')');
+    QTest::newRow("pending OR and AND at each level")
+        << QString("(page = 0 OR page = 12 AND ").repeated(n) + "page = 12" + QString(n, ')');
+    QTest::newRow("NOT LIKE inside")
+        << QString(n, '(') + "body NOT LIKE '*love*'" + QString(n, ')') + " AND page = 12";
+}
+
+void JetSqlTest::deepestNestingRuns() {
+    QFETCH(QString, criteria);
+    Recordset rs;
+    rs.setDatabase(m_db.get());
+    rs.setRecordSource("SELECT * FROM tblMain WHERE " + QString(JetMaxNesting, '(') + "page > 0" +
+                       QString(JetMaxNesting, ')'));
+    try {
+        rs.refresh();
+        rs.findFirst(criteria);
+    } catch (const BookError& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+    QVERIFY(!rs.noMatch());
+    QCOMPARE(rs.field("ID"), QVariant(qlonglong(40)));
 }
 
 ORRINDEL_TEST_MAIN(JetSqlTest)
