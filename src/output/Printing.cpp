@@ -74,6 +74,9 @@ QPrinter& sharedPrinter() {
 }
 
 bool ShowPrintDialog() {
+    // The dialog opens with the copies last chosen; printing to a file set the printer's own
+    // count back to one, as it prints the copies as pages.
+    sharedPrinter().setCopyCount(chosenCopies);
     const std::optional<int> copies = ui().choosePrinter(sharedPrinter());
     if (!copies)
         return false;

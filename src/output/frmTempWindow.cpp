@@ -9,6 +9,7 @@
 #include "reader/frmMain.h"
 #include "settings/SettingsStore.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 frmTempWindow::frmTempWindow(QWidget* parent) : QDialog(parent) {
@@ -34,6 +35,7 @@ frmTempWindow::frmTempWindow(QWidget* parent) : QDialog(parent) {
         connect(cmdTemp[i], &QPushButton::clicked, this, [this, i] { cmdTemp_Click(i); });
     }
     cmdTemp[1]->setDefault(true);
+    txtTempWindow->installEventFilter(this);
     // Esc is the cancel button's key: QDialog's reject() closes the window.
     QWidget::setTabOrder(txtTempWindow, cmdTemp[1]);
     QWidget::setTabOrder(cmdTemp[1], cmdTemp[2]);
@@ -54,6 +56,26 @@ void frmTempWindow::ScreenSetup() {
     font.setItalic(p.fontItalic != 0);
     txtTempWindow->setFont(font);
     txtTempWindow->setText(main->txtMain->text());
+}
+
+// Enter in the text presses the default button "&Copy", as in every dialog; Ctrl+Enter is the
+// line break.
+bool frmTempWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtTempWindow && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (modifiers == Qt::NoModifier) {
+                cmdTemp[1]->click();
+                return true;
+            }
+            if (modifiers == Qt::ControlModifier) {
+                txtTempWindow->insertPlainText(QStringLiteral("\n"));
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmTempWindow::cmdTemp_Click(int index) {

@@ -17,4 +17,7 @@ public:
 
     TextBox* txtTempWindow;
     QPushButton* cmdTemp[3]; // 0 "Cl&ose", 1 "&Copy", 2 "Select &All"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -167,10 +167,10 @@ void CopyTest::editsInTheTempWindowGoNowhere() {
     temp->txtTempWindow->setFocus();
     temp->txtTempWindow->selectAll();
     QTest::keyClicks(temp->txtTempWindow, "Rewritten");
-    QTest::keyClick(temp->txtTempWindow, Qt::Key_Return);
+    QTest::keyClick(temp->txtTempWindow, Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClicks(temp->txtTempWindow, "text");
     QCOMPARE(temp->txtTempWindow->text(), QString("Rewritten\r\ntext"));
-    QVERIFY(temp); // Enter in the text is a line break, not the default button
+    QVERIFY(temp); // Ctrl+Enter in the text is a line break
 
     QCOMPARE(main->txtMain->text(), page);
     QCOMPARE(main->windowTitle(), caption);
@@ -200,6 +200,28 @@ void CopyTest::tempWindowButtons() {
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 
     QTest::mouseClick(temp->cmdTemp[0], Qt::LeftButton);
+    QTRY_VERIFY(!temp);
+
+    // Mended fault: Enter in the text inserted a line break instead of pressing the default
+    // button "&Copy".
+    main->mnuView[0]->trigger();
+    temp = tempWindows().first();
+    temp->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(temp));
+    QGuiApplication::clipboard()->clear();
+    temp->txtTempWindow->setFocus();
+    temp->txtTempWindow->select(0, 9);
+    const QString selected = temp->txtTempWindow->selText();
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(temp->txtTempWindow, enter);
+        QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+        QCOMPARE(temp->txtTempWindow->text(), main->txtMain->text());
+        QGuiApplication::clipboard()->clear();
+    }
+    temp->txtTempWindow->select(0, 1);
+    QTest::keyClick(temp->txtTempWindow, Qt::Key_Return);
+    QCOMPARE(scriptedUi->messageTexts(), {"Please highlight some text first"});
+    temp->close();
     QTRY_VERIFY(!temp);
 
     // Esc is the cancel button.

@@ -4,9 +4,11 @@
 #include "reader/frmMain.h"
 
 #include <QAction>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +86,7 @@ private slots:
     void severalTextsMakeOneDocument();
     void cancelOrPrinterFailurePrintsNothingSilently_data();
     void cancelOrPrinterFailurePrintsNothingSilently();
+    void printDialogOpensWithTheLastCopies();
 
 private:
     QString pdf(const QString& name) const { return dir.filePath(name); }
@@ -208,6 +211,33 @@ void PrintTest::cancelOrPrinterFailurePrintsNothingSilently() {
     QVERIFY(!QFile::exists(out));
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(main->windowTitle(), caption);
+}
+
+// Mended fault: after printing three copies to a PDF file the dialog showed one, as printing
+// had set the printer's own count back (the copies were printed as pages).
+void PrintTest::printDialogOpensWithTheLastCopies() {
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    const QString out = pdf("three.pdf");
+    scriptedUi->printAnswers.enqueue(PrintAnswer{3, out});
+    main->mnuFile[0]->trigger();
+    QCOMPARE(pageCount(out), 3);
+    QVERIFY(QFile::remove(out));
+
+    setUi(nullptr); // the real print dialog, on the PDF printer the last print used
+    int shownCopies = 0;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog)
+            return;
+        if (QSpinBox* copies = dialog->findChild<QSpinBox*>("copies"))
+            shownCopies = copies->value();
+        dialog->reject();
+    });
+    main->mnuFile[0]->trigger();
+    setUi(scriptedUi);
+    QCOMPARE(shownCopies, 3);
+    QVERIFY(!QFile::exists(out));
 }
 
 ORRINDEL_TEST_MAIN(PrintTest)
