@@ -9,6 +9,8 @@ packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv sqlite3 poppler-utils 
 
 # Faces with the metrics of the Times New Roman and Arial that the program asks for.
 packages+=(fonts-liberation2)
+# The validators of the installed menu entry and metadata (the install test).
+packages+=(desktop-file-utils appstream)
 source scripts/install-missing.sh
 
 install_missing "${packages[@]}"

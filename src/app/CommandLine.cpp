@@ -1,11 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "app/ProgramInfo.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
-
-QString programVersion() {
-    return QStringLiteral(ORRINDEL_VERSION);
-}
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;

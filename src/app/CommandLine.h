@@ -10,9 +10,6 @@ struct CommandLine {
     QString output;   // the help, the version line, or why the command line was refused
 };
 
-// The program's version, as the build gives it.
-QString programVersion();
-
 // Reads the arguments as QCoreApplication::arguments() gives them (the program's name first).
 // Needs the application object: the help names the program from it.
 CommandLine parseCommandLine(const QStringList& arguments);

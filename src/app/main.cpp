@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/ProgramIcon.h"
+#include "app/ProgramInfo.h"
 #include "app/StartProgram.h"
 #include "reader/frmMain.h"
 
@@ -28,6 +30,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("mirval");
     QApplication::setApplicationVersion(programVersion());
+    // The menu entry of that name gives the windows their icon and group on the desktop.
+    QApplication::setDesktopFileName(programId());
+    QApplication::setWindowIcon(programIcon());
     const CommandLine command = parseCommandLine(QApplication::arguments());
     if (command.action == CommandLine::Action::Refuse) {
         print(stderr, command.output);

@@ -1,5 +1,6 @@
 // The command line: what each form of it asks the program to do.
 #include "app/CommandLine.h"
+#include "app/ProgramInfo.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,0 +1,28 @@
+// The window icon is compiled into the program, at the sizes window systems ask for.
+#include "app/ProgramIcon.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+class ProgramIconTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawnAtEverySize();
+};
+
+void ProgramIconTest::drawnAtEverySize() {
+    const QIcon icon = programIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        QCOMPARE(image.size(), QSize(side, side));
+        // Transparent corners around an opaque book, not an empty or a missing picture.
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+    }
+}
+
+QTEST_MAIN(ProgramIconTest)
+#include "test_programicon.moc"
