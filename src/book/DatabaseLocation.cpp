@@ -1,24 +1,12 @@
 #include "book/DatabaseLocation.h"
 
 #include "book/FileExists.h"
+#include "platform/DriveFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 namespace {
-// The drive prefixes of the search order on this platform: "c:\" is the user's data folder,
-// "d:\" the system's shared data folder.
-QString drive(char letter) {
-#ifdef Q_OS_WIN
-    return QStringLiteral("%1:\\").arg(QLatin1Char(letter));
-#else
-    if (letter == 'c')
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/';
-    return QStringLiteral("/usr/share/");
-#endif
-}
-
 QString join(const QString& prefix, const QString& folders) {
     return QDir::cleanPath(prefix + folders + '/' + DatabaseFileName);
 }
@@ -27,14 +15,14 @@ QString join(const QString& prefix, const QString& folders) {
 QStringList databaseCandidates() {
     const QString folder = QStringLiteral("mirval");
     QStringList candidates;
-    candidates << join(drive('c'), folder) << join(drive('d'), folder)
+    candidates << join(driveFolder('c'), folder) << join(driveFolder('d'), folder)
                << QString::fromLatin1(DatabaseFileName)
                << QDir::cleanPath(QDir::currentPath().trimmed() + '/' + DatabaseFileName);
     if (QCoreApplication::instance())
         candidates << join(QCoreApplication::applicationDirPath() + '/', QString());
     for (const char* companion : {"kestrin", "varnolt", "ombrel"})
         for (char letter : {'c', 'd'})
-            candidates << join(drive(letter), QString::fromLatin1(companion) + '/' + folder);
+            candidates << join(driveFolder(letter), QString::fromLatin1(companion) + '/' + folder);
     return candidates;
 }
 
