@@ -31,6 +31,7 @@ SqliteDatabase::SqliteDatabase(const QString& path, Mode mode) {
         throw SqliteError(message, code);
     }
     sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, SqliteBusyTimeoutMs);
 }
 
 SqliteDatabase::~SqliteDatabase() {

@@ -21,6 +21,10 @@ private:
     int m_code;
 };
 
+// How long a statement waits for a lock another connection (another program) holds before it
+// fails as busy: a short lock, such as a backup's or another program's write, is waited out.
+inline constexpr int SqliteBusyTimeoutMs = 2000;
+
 class SqliteDatabase {
 public:
     enum class Mode { ReadWrite, ReadOnly, Create };
