@@ -12,7 +12,6 @@
 #include "platform/Ui.h"
 #include "reader/frmMain.h"
 #include "reading/SearchText.h"
-#include "search/frmHeaders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,11 +172,10 @@ void benchBook(const QString& title, const QString& source, int runs) {
     // The headers index from the first section: 500 rows of page and opening words.
     report("headers index of 500 rows (the window)",
            medianMs(
-               runs, [&] { book.moveFirst(); },
-               [&] {
-                   frmHeaders* headers = frmHeaders::showFresh(session, main.get());
-                   headers->close();
-               }));
+               runs, [&] { book.moveFirst(); }, [&] { main->ShowHeaders(); }));
+    // Each opening closed the one before; the last one goes now.
+    for (QWidget* headers : main->findChildren<QWidget*>("frmHeaders"))
+        headers->close();
     QApplication::processEvents();
 
     // A page of ten sections drawn from the middle of the book.

@@ -1,6 +1,9 @@
 // The note pane of the main window: the note box bound to the note field of the current
 // section, the splitter bar above it and the View menu's "&Note Window" toggle.
+#include "notes/NoteSearchDialog.h"
 #include "platform/Twips.h"
+#include "platform/Ui.h"
+#include "platform/WindowActivation.h"
 #include "reader/frmMain.h"
 
 #include <QCursor>
@@ -74,4 +77,22 @@ void frmMain::cmdBar_MouseUp(Qt::MouseButton button) {
     cmdBar->unsetCursor();
     Form_Resize();
     txtNote->setFocus();
+}
+
+void frmMain::ShowNoteSearch() {
+    const bool created = !m_noteSearch;
+    if (created) {
+        m_noteSearch = new NoteSearchDialog(m_session, ui(), this);
+        connect(m_noteSearch, &NoteSearchDialog::noteSelectionRequested, this,
+                [this](int start, int length) {
+                    activateWindow();
+                    txtNote->setFocus();
+                    txtNote->select(start, length);
+                });
+    }
+    bringToFront(m_noteSearch);
+    if (created) {
+        m_noteSearch->placeAtTopRight();
+        m_noteSearch->focusSearchText();
+    }
 }

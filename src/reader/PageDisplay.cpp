@@ -17,5 +17,4 @@ void frmMain::showPage() {
         if (txtFind->text() != text)
             txtFind->setText(text);
     });
-    connect(&m_session, &ReadingSession::headersRequested, this, &frmMain::ShowHeaders);
 }

@@ -1,5 +1,7 @@
 #include "reader/frmMain.h"
 
+#include "search/SearchFeature.h"
+
 #include "about/frmSplash.h"
 #include "app/ConstantTables.h"
 #include "app/Globals.h"
@@ -53,6 +55,7 @@ frmMain::frmMain(Preferences preferences, Bookmarks bookmarks, QWidget* parent)
     setObjectName("frmMain");
     setWindowTitle(ProgramTitle);
     markProgramWindow(this);
+    m_search = new SearchFeature(m_session, ui(), this);
     buildControls();
     buildMenus();
     setTabOrder();

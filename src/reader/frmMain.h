@@ -20,6 +20,8 @@
 #include <memory>
 
 class BookDatabase;
+class NoteSearchDialog;
+class SearchFeature;
 class QAction;
 class QMenu;
 
@@ -144,6 +146,8 @@ private:
     Preferences m_preferences;
     Bookmarks m_bookmarks;
     ReadingSession m_session; // after the preferences, which it reads
+    SearchFeature* m_search;
+    QPointer<NoteSearchDialog> m_noteSearch;
     QString m_databaseName;
     bool m_unloaded = false;
     bool m_fillingNote = false; // the note box is being filled by the binding, not the reader

@@ -2,9 +2,7 @@
 // the windows of the headers index and the go-to-page dialog.
 #include "reader/frmMain.h"
 
-#include "search/frmGoto.h"
-#include "search/frmHeaders.h"
-#include "search/frmQuery.h"
+#include "search/SearchFeature.h"
 
 void frmMain::cmdFind_Click(int index) {
     static const FindStep steps[4] = {FindStep::Next, FindStep::Previous, FindStep::First,
@@ -24,7 +22,7 @@ void frmMain::txtFind_KeyDown(int keyCode) {
 
 void frmMain::cmdQuery_Click(int index) {
     if (index == 0) {
-        frmQuery::showQuery(m_session, this);
+        m_search->showQuery();
         return;
     }
     if (index == 1)
@@ -40,9 +38,9 @@ void frmMain::cmdGoTo_Click() {
 }
 
 void frmMain::ShowHeaders() {
-    frmHeaders::showFresh(m_session, this);
+    m_search->showHeaders();
 }
 
 void frmMain::ShowGoto() {
-    frmGoto::showGoto(m_session, this);
+    m_search->showGoto();
 }

@@ -1,17 +1,18 @@
 // Start-up on a book and the end of the run: the first page, the preferences as they apply
 // at start, the window's place, and the two ways of closing.
+#include "OpenWindow.h"
 #include "TestEnv.h"
 
 #include "app/StartProgram.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
-#include "search/frmQuery.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -214,8 +215,9 @@ void StartupTest::closing() {
     QVERIFY(SettingsStore::read("ParagraphsPerPage").isEmpty());
     if (queryOpen) {
         main->cmdQuery_Click(0);
-        QVERIFY(frmQuery::instance());
-        frmQuery::instance()->txtQuery[0]->setText("grace");
+        QDialog* query = child<QDialog>(main.get(), "frmQuery");
+        QVERIFY(query);
+        child<QLineEdit>(query, "txtQuery", 0)->setText("grace");
     }
     if (byMenu)
         main->mnuFile[4]->trigger();

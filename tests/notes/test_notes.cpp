@@ -1,14 +1,14 @@
+#include "OpenWindow.h"
 #include "TestEnv.h"
 
 #include "feast/frmFeast.h"
-#include "notes/frmNoteSearch.h"
 #include "platform/Sqlite.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
-#include "search/frmHeaders.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -52,8 +52,8 @@ double frameHeightTwips(frmMain* main) {
     return Twips::fromPixelsY(main->famHidden->height());
 }
 
-frmNoteSearch* noteSearch(frmMain* main) {
-    return main->findChild<frmNoteSearch*>("frmNoteSearch");
+QDialog* noteSearch(frmMain* main) {
+    return main->findChild<QDialog*>("frmNoteSearch");
 }
 
 // Sections 1000..1050, one a page, with notes for the search cases.
@@ -171,14 +171,14 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
         main->cmbGoto_Click();
     } else if (move == "headers") {
         main->ShowHeaders();
-        frmHeaders* headers = frmHeaders::instance();
+        QDialog* headers = openWindow<QDialog>(main.get(), "frmHeaders");
         QVERIFY(headers);
-        headers->lstAll->setCurrentRow(3);
-        headers->GoToSelected();
+        child<QListWidget>(headers, "lstAll")->setCurrentRow(3);
+        child<QPushButton>(headers, "cmdOk")->click();
     } else if (move == "noteSearch") {
         main->ShowNoteSearch();
-        noteSearch(main.get())->txtNoteSearch->setText("find me");
-        noteSearch(main.get())->cmdNoteSearch_Click(0);
+        child<QLineEdit>(noteSearch(main.get()), "txtNoteSearch")->setText("find me");
+        child<QPushButton>(noteSearch(main.get()), "cmdNoteSearch", 0)->click();
     } else if (move == "query") {
         book.setRecordSource("SELECT * FROM tblMain WHERE page >= 3");
         book.refresh();
@@ -324,8 +324,8 @@ void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
     QCOMPARE(main->txtNote->text(), QString("kept pending"));
     // The note search does not move away from a note it could not save.
     main->ShowNoteSearch();
-    noteSearch(main.get())->txtNoteSearch->setText("grace");
-    noteSearch(main.get())->cmdNoteSearch_Click(0);
+    child<QLineEdit>(noteSearch(main.get()), "txtNoteSearch")->setText("grace");
+    child<QPushButton>(noteSearch(main.get()), "cmdNoteSearch", 0)->click();
     toldOnce();
     QCOMPARE(currentId(main.get()), 1010);
     QCOMPARE(main->txtNote->text(), QString("kept pending"));
@@ -463,28 +463,34 @@ void NotesTest::noteSearchWindow() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
     main->ShowNoteSearch();
-    frmNoteSearch* dialog = noteSearch(main.get());
+    QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QString("Search Notes"));
-    QCOMPARE(dialog->lblNoteSearch->text(), QString("Find what:"));
+    QCOMPARE(child<QLabel>(dialog, "lblNoteSearch")->text(), QString("Find what:"));
     const QStringList captions = {"Find &First", "&Close", "Find &Next", "Find &Previous"};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(dialog->cmdNoteSearch[i]->text(), captions[i]);
+        QCOMPARE(child<QPushButton>(dialog, "cmdNoteSearch", i)->text(), captions[i]);
         // Nothing clips: each button is as large as its caption needs, inside the window.
-        QVERIFY(dialog->cmdNoteSearch[i]->width() >=
-                dialog->cmdNoteSearch[i]->minimumSizeHint().width());
-        QVERIFY(dialog->rect().contains(dialog->cmdNoteSearch[i]->geometry()));
+        QVERIFY(child<QPushButton>(dialog, "cmdNoteSearch", i)->width() >=
+                child<QPushButton>(dialog, "cmdNoteSearch", i)->minimumSizeHint().width());
+        QVERIFY(
+            dialog->rect().contains(child<QPushButton>(dialog, "cmdNoteSearch", i)->geometry()));
     }
-    QVERIFY(dialog->cmdNoteSearch[0]->isDefault());
+    QVERIFY(child<QPushButton>(dialog, "cmdNoteSearch", 0)->isDefault());
     QVERIFY(dialog->size().width() >= Twips::toPixelsX(4530));
     QVERIFY(dialog->size().height() >= Twips::toPixelsY(990));
     // Arrangement: three find buttons in a row; Close under Find Previous.
-    QCOMPARE(dialog->cmdNoteSearch[2]->y(), dialog->cmdNoteSearch[0]->y());
-    QCOMPARE(dialog->cmdNoteSearch[3]->y(), dialog->cmdNoteSearch[0]->y());
-    QCOMPARE(dialog->cmdNoteSearch[1]->x(), dialog->cmdNoteSearch[3]->x());
-    QVERIFY(dialog->cmdNoteSearch[1]->y() > dialog->cmdNoteSearch[3]->y());
-    QVERIFY(dialog->lblNoteSearch->geometry().right() < dialog->txtNoteSearch->x());
+    QCOMPARE(child<QPushButton>(dialog, "cmdNoteSearch", 2)->y(),
+             child<QPushButton>(dialog, "cmdNoteSearch", 0)->y());
+    QCOMPARE(child<QPushButton>(dialog, "cmdNoteSearch", 3)->y(),
+             child<QPushButton>(dialog, "cmdNoteSearch", 0)->y());
+    QCOMPARE(child<QPushButton>(dialog, "cmdNoteSearch", 1)->x(),
+             child<QPushButton>(dialog, "cmdNoteSearch", 3)->x());
+    QVERIFY(child<QPushButton>(dialog, "cmdNoteSearch", 1)->y() >
+            child<QPushButton>(dialog, "cmdNoteSearch", 3)->y());
+    QVERIFY(child<QLabel>(dialog, "lblNoteSearch")->geometry().right() <
+            child<QLineEdit>(dialog, "txtNoteSearch")->x());
     // Top right corner of the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(dialog->frameGeometry().right(), screen.right());
@@ -492,8 +498,8 @@ void NotesTest::noteSearchWindow() {
 
     // One at a time; Esc (the cancel button, "&Close") destroys it.
     main->ShowNoteSearch();
-    QCOMPARE(main->findChildren<frmNoteSearch*>().size(), 1);
-    QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Escape);
+    QCOMPARE(main->findChildren<QDialog*>("frmNoteSearch").size(), 1);
+    QTest::keyClick(child<QLineEdit>(dialog, "txtNoteSearch"), Qt::Key_Escape);
     QTRY_VERIFY(!noteSearch(main.get()));
 }
 
@@ -501,9 +507,9 @@ void NotesTest::noteSearchFindsAndSelects() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
     main->ShowNoteSearch();
-    frmNoteSearch* dialog = noteSearch(main.get());
+    QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
-    dialog->txtNoteSearch->setText("grace");
+    child<QLineEdit>(dialog, "txtNoteSearch")->setText("grace");
 
     struct Step {
         int button;
@@ -514,7 +520,7 @@ void NotesTest::noteSearchFindsAndSelects() {
     // character. In 1030 the exact "grace" comes later in the note.
     const Step steps[] = {{0, 1010, 0}, {2, 1030, 19}, {2, 1050, 0}, {3, 1030, 19}, {3, 1010, 0}};
     for (const Step& step : steps) {
-        dialog->cmdNoteSearch_Click(step.button);
+        child<QPushButton>(dialog, "cmdNoteSearch", step.button)->click();
         QCOMPARE(currentId(main.get()), step.id);
         QCOMPARE(main->txtNote->selStart(), step.selStart);
         QCOMPARE(main->txtNote->selLength(), 5);
@@ -522,8 +528,8 @@ void NotesTest::noteSearchFindsAndSelects() {
     QVERIFY(scriptedUi->messages.isEmpty());
 
     // Past the last match: the message, and the main window stays where it was.
-    dialog->cmdNoteSearch_Click(0);
-    dialog->cmdNoteSearch_Click(3);
+    child<QPushButton>(dialog, "cmdNoteSearch", 0)->click();
+    child<QPushButton>(dialog, "cmdNoteSearch", 3)->click();
     QCOMPARE(currentId(main.get()), 1010);
     // The reposition step has its say about the failed find first, as for every find.
     QCOMPARE(scriptedUi->messageTexts(),
@@ -538,13 +544,13 @@ void NotesTest::noteSearchEnterPressesTheFocusedButton() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
     main->ShowNoteSearch();
-    frmNoteSearch* dialog = noteSearch(main.get());
+    QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
-    dialog->txtNoteSearch->setText("grace");
-    QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Return);
+    child<QLineEdit>(dialog, "txtNoteSearch")->setText("grace");
+    QTest::keyClick(child<QLineEdit>(dialog, "txtNoteSearch"), Qt::Key_Return);
     QCOMPARE(currentId(main.get()), 1010);
-    dialog->cmdNoteSearch[2]->setFocus();
-    QTest::keyClick(dialog->cmdNoteSearch[2], Qt::Key_Return);
+    child<QPushButton>(dialog, "cmdNoteSearch", 2)->setFocus();
+    QTest::keyClick(child<QPushButton>(dialog, "cmdNoteSearch", 2), Qt::Key_Return);
     QCOMPARE(currentId(main.get()), 1030);
 }
 
@@ -552,17 +558,18 @@ void NotesTest::noteSearchApostropheAndEmptyText() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
     main->ShowNoteSearch();
-    frmNoteSearch* dialog = noteSearch(main.get());
+    QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
 
-    dialog->cmdNoteSearch_Click(0);
+    child<QPushButton>(dialog, "cmdNoteSearch", 0)->click();
     QCOMPARE(scriptedUi->messageTexts(), QStringList{"Please enter text to search for."});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QCOMPARE(currentId(main.get()), 1000);
 
     scriptedUi->clear();
-    QTest::keyClicks(dialog->txtNoteSearch, "n't f");
-    QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Return); // Enter is "Find &First"
+    QTest::keyClicks(child<QLineEdit>(dialog, "txtNoteSearch"), "n't f");
+    QTest::keyClick(child<QLineEdit>(dialog, "txtNoteSearch"),
+                    Qt::Key_Return); // Enter is "Find &First"
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(currentId(main.get()), 1040);
     QCOMPARE(main->txtNote->selText(), QString("n't f"));
@@ -574,12 +581,12 @@ void NotesTest::noteSearchUnderAQuery() {
     main->book().setRecordSource("SELECT * FROM tblMain WHERE page >= 5");
     main->book().refresh();
     main->ShowNoteSearch();
-    frmNoteSearch* dialog = noteSearch(main.get());
+    QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
-    dialog->txtNoteSearch->setText("GRACE");
-    dialog->cmdNoteSearch_Click(0);
+    child<QLineEdit>(dialog, "txtNoteSearch")->setText("GRACE");
+    child<QPushButton>(dialog, "cmdNoteSearch", 0)->click();
     QCOMPARE(currentId(main.get()), 1050);
-    dialog->cmdNoteSearch_Click(3);
+    child<QPushButton>(dialog, "cmdNoteSearch", 3)->click();
     QCOMPARE(currentId(main.get()), 1050);
     QCOMPARE(scriptedUi->messageTexts().value(1),
              QString("No more notes contain the text: \n\nGRACE"));
@@ -589,10 +596,10 @@ void NotesTest::noteSearchErrorClosesTheDialog() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
     main->ShowNoteSearch();
-    QPointer<frmNoteSearch> dialog = noteSearch(main.get());
+    QPointer<QDialog> dialog = noteSearch(main.get());
     QVERIFY(dialog);
-    dialog->txtNoteSearch->setText("[unclosed");
-    dialog->cmdNoteSearch_Click(0);
+    child<QLineEdit>(dialog, "txtNoteSearch")->setText("[unclosed");
+    child<QPushButton>(dialog, "cmdNoteSearch", 0)->click();
     QCOMPARE(scriptedUi->messages.size(), 1);
     QVERIFY2(scriptedUi->messages[0].text.startsWith("Error in Note Search: \n\n"),
              qPrintable(scriptedUi->messages[0].text));

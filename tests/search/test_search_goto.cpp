@@ -1,10 +1,10 @@
+#include "OpenWindow.h"
 #include "TestEnv.h"
 
 #include "reader/frmMain.h"
-#include "search/frmGoto.h"
-#include "search/frmQuery.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,9 +44,9 @@ private slots:
 
 private:
     qint64 currentId() { return main->book().field("ID").toLongLong(); }
-    frmGoto* openGoto() {
+    QDialog* openGoto() {
         main->mnuTools[4]->trigger();
-        return frmGoto::instance();
+        return openWindow<QDialog>(main.get(), "frmGoto");
     }
     std::unique_ptr<frmMain> main;
 };
@@ -64,24 +64,24 @@ void GotoTest::cleanup() {
 }
 
 void GotoTest::dialogOffersPages3To269() {
-    QPointer<frmGoto> dialog = openGoto();
+    QPointer<QDialog> dialog = openGoto();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QString("Go to page..."));
-    QCOMPARE(dialog->cmbPage->count(), 267);
-    QCOMPARE(dialog->cmbPage->itemText(0), QString("3"));
-    QCOMPARE(dialog->cmbPage->itemText(266), QString("269"));
-    QCOMPARE(dialog->cmbPage->currentText(), QString("3"));
-    QVERIFY(dialog->cmdGoto[0]->isDefault());
+    QCOMPARE(child<QComboBox>(dialog, "cmbPage")->count(), 267);
+    QCOMPARE(child<QComboBox>(dialog, "cmbPage")->itemText(0), QString("3"));
+    QCOMPARE(child<QComboBox>(dialog, "cmbPage")->itemText(266), QString("269"));
+    QCOMPARE(child<QComboBox>(dialog, "cmbPage")->currentText(), QString("3"));
+    QVERIFY(child<QPushButton>(dialog, "cmdGoto", 0)->isDefault());
     QTRY_VERIFY(QApplication::activeWindow() == dialog);
     QCOMPARE(tabChain(4), (QStringList{"cmdGoto(0)", "cmdGoto(1)", "cmbPage", "cmdGoto(0)"}));
     // Enter on a focused button presses that button, not the default one.
-    dialog->cmbPage->setCurrentText("50");
-    dialog->cmdGoto[1]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(dialog->cmdGoto[1], Qt::Key_Return);
+    child<QComboBox>(dialog, "cmbPage")->setCurrentText("50");
+    child<QPushButton>(dialog, "cmdGoto", 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QPushButton>(dialog, "cmdGoto", 1), Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     QCOMPARE(currentId(), 5001);
     dialog = openGoto();
-    QTest::keyClick(dialog->cmbPage, Qt::Key_Escape);
+    QTest::keyClick(child<QComboBox>(dialog, "cmbPage"), Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
     QCOMPARE(currentId(), 5001);
 }
@@ -107,19 +107,20 @@ void GotoTest::typedPage_data() {
 void GotoTest::typedPage() {
     QFETCH(QString, typed);
     QFETCH(qint64, id);
-    QPointer<frmGoto> dialog = openGoto();
+    QPointer<QDialog> dialog = openGoto();
     QTRY_VERIFY(QApplication::activeWindow() == dialog);
     // Typed as the reader types: into the focused box, where a completer would act.
-    dialog->cmbPage->setFocus();
-    dialog->cmbPage->lineEdit()->clear();
-    QTest::keyClicks(dialog->cmbPage->lineEdit(), typed);
-    QTest::keyClick(dialog->cmbPage->lineEdit(), Qt::Key_Return); // the default button
+    child<QComboBox>(dialog, "cmbPage")->setFocus();
+    child<QComboBox>(dialog, "cmbPage")->lineEdit()->clear();
+    QTest::keyClicks(child<QComboBox>(dialog, "cmbPage")->lineEdit(), typed);
+    QTest::keyClick(child<QComboBox>(dialog, "cmbPage")->lineEdit(),
+                    Qt::Key_Return); // the default button
     QVERIFY(!main->session().pageSearching());
     if (id < 0) {
         QCOMPARE(scriptedUi->messageTexts(), {rangeMessage});
         QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->focusWidget(), dialog->cmbPage);
+        QCOMPARE(dialog->focusWidget(), child<QComboBox>(dialog, "cmbPage"));
         QCOMPARE(currentId(), 5001);
         return;
     }
@@ -132,26 +133,27 @@ void GotoTest::typedPage() {
 void GotoTest::inAQuerySearchesTheQueryOnly() {
     // "Page 5" is in pages 5 and 50 to 59.
     main->cmdQuery[0]->click();
-    frmQuery::instance()->txtQuery[0]->setText("Page 5");
-    frmQuery::instance()->cmdQuery[0]->click();
+    QDialog* query = openWindow<QDialog>(main.get(), "frmQuery");
+    child<QLineEdit>(query, "txtQuery", 0)->setText("Page 5");
+    child<QPushButton>(query, "cmdQuery", 0)->click();
     QCOMPARE(main->book().recordCount(), 11);
     scriptedUi->clear();
 
-    frmGoto* dialog = openGoto();
-    dialog->cmbPage->setCurrentText("45");
-    dialog->cmdGoto[0]->click();
+    QDialog* dialog = openGoto();
+    child<QComboBox>(dialog, "cmbPage")->setCurrentText("45");
+    child<QPushButton>(dialog, "cmdGoto", 0)->click();
     QCOMPARE(currentId(), 5050);
 
     dialog = openGoto();
-    dialog->cmbPage->setCurrentText("30");
-    dialog->cmdGoto[0]->click();
+    child<QComboBox>(dialog, "cmbPage")->setCurrentText("30");
+    child<QPushButton>(dialog, "cmdGoto", 0)->click();
     QCOMPARE(currentId(), 5050);
     QCOMPARE(scriptedUi->messages.size(), 0);
     QVERIFY(main->session().queryActive());
 }
 
 void GotoTest::comesBackWhenAnotherWindowIsActivated() {
-    QPointer<frmGoto> dialog = openGoto();
+    QPointer<QDialog> dialog = openGoto();
     QTRY_VERIFY(QApplication::activeWindow() == dialog);
     main->activateWindow();
     QTRY_COMPARE(scriptedUi->beeps, 1);

@@ -1,9 +1,8 @@
+#include "OpenWindow.h"
 #include "TestEnv.h"
 
 #include "platform/Sqlite.h"
 #include "reader/frmMain.h"
-#include "search/frmHeaders.h"
-#include "search/frmQuery.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +23,15 @@ QList<SectionRow> headerBook() {
         {70000, "further", 3, "Romans"},
         {100000, "last one, marked", 4, "Romans"},
     };
+}
+
+// The section ID each line of the list stands for, in list order.
+std::vector<qint64> headerIds(const QDialog* headers) {
+    std::vector<qint64> ids;
+    const QListWidget* list = child<QListWidget>(headers, "lstAll");
+    for (int row = 0; row < list->count(); ++row)
+        ids.push_back(list->item(row)->data(Qt::UserRole).toLongLong());
+    return ids;
 }
 } // namespace
 
@@ -46,9 +54,9 @@ private slots:
 
 private:
     qint64 currentId() { return main->book().field("ID").toLongLong(); }
-    frmHeaders* openHeaders() {
+    QDialog* openHeaders() {
         main->cmdGoTo->click();
-        return frmHeaders::instance();
+        return openWindow<QDialog>(main.get(), "frmHeaders");
     }
     std::unique_ptr<frmMain> main;
 };
@@ -66,15 +74,16 @@ void HeadersTest::cleanup() {
 }
 
 void HeadersTest::listsFromTheCurrentPageOnward() {
-    QPointer<frmHeaders> headers = openHeaders();
+    QPointer<QDialog> headers = openHeaders();
     QVERIFY(headers && headers->isVisible());
-    QCOMPARE(headers->lstAll->count(), 6);
-    QCOMPARE(headers->lstAll->item(0)->text(),
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->count(), 6);
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->item(0)->text(),
              QString(" Page: 1  First section with leading blanks..."));
-    QCOMPARE(headers->lstAll->item(1)->text(), " Page: 1  " + longBody.left(70) + "...");
-    QCOMPARE(headers->lstAll->item(2)->text(), QString(" Page: 2  short..."));
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->item(1)->text(),
+             " Page: 1  " + longBody.left(70) + "...");
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->item(2)->text(), QString(" Page: 2  short..."));
     QCOMPARE(headers->windowTitle(), QString("All headers from current page onward (6 displayed)"));
-    headers->cmdAll->click();
+    child<QPushButton>(headers, "cmdAll")->click();
     QTRY_VERIFY(!headers);
 
     main->txtFind->setText("short");
@@ -82,13 +91,14 @@ void HeadersTest::listsFromTheCurrentPageOnward() {
     const QString page = main->txtMain->text();
     main->txtMain->select(2, 3); // a redraw would not keep this
     headers = openHeaders();     // built afresh from the section now at the top
-    QCOMPARE(headers->lstAll->count(), 4);
-    QCOMPARE(headers->lstAll->item(0)->text(), QString(" Page: 2  short..."));
-    QCOMPARE(headers->lstAll->item(3)->text(), QString(" Page: 4  last one, marked..."));
-    QCOMPARE(headers->HeaderIDs, (std::vector<qint64>{3003, 40000, 70000, 100000}));
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->count(), 4);
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->item(0)->text(), QString(" Page: 2  short..."));
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->item(3)->text(),
+             QString(" Page: 4  last one, marked..."));
+    QCOMPARE(headerIds(headers), (std::vector<qint64>{3003, 40000, 70000, 100000}));
     QCOMPARE(headers->windowTitle(), QString("All headers from current page onward (4 displayed)"));
-    QCOMPARE(headers->lstAll->currentRow(), 0);
-    QVERIFY(headers->lstAll->item(0)->isSelected());
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->currentRow(), 0);
+    QVERIFY(child<QListWidget>(headers, "lstAll")->item(0)->isSelected());
     QCOMPARE(currentId(), 3003);
     QCOMPARE(main->txtMain->text(), page);
     QCOMPARE(main->txtMain->selStart(), 2);
@@ -111,18 +121,22 @@ void HeadersTest::goesToTheChosenSection() {
     QFETCH(QString, way);
     QFETCH(int, row);
     QFETCH(qint64, id);
-    QPointer<frmHeaders> headers = openHeaders();
+    QPointer<QDialog> headers = openHeaders();
     if (way != "double-click")
-        headers->lstAll->setCurrentRow(row);
+        child<QListWidget>(headers, "lstAll")->setCurrentRow(row);
     if (way == "button") {
-        headers->cmdOk->click();
+        child<QPushButton>(headers, "cmdOk")->click();
     } else if (way == "enter") {
-        QTest::keyClick(headers->lstAll, Qt::Key_Return);
+        QTest::keyClick(child<QListWidget>(headers, "lstAll"), Qt::Key_Return);
     } else {
-        const QPoint at = headers->lstAll->visualItemRect(headers->lstAll->item(row)).center();
+        const QPoint at = child<QListWidget>(headers, "lstAll")
+                              ->visualItemRect(child<QListWidget>(headers, "lstAll")->item(row))
+                              .center();
         // The platform's order: a click, then the double-click.
-        QTest::mouseClick(headers->lstAll->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(headers->lstAll->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(child<QListWidget>(headers, "lstAll")->viewport(), Qt::LeftButton, {},
+                          at);
+        QTest::mouseDClick(child<QListWidget>(headers, "lstAll")->viewport(), Qt::LeftButton, {},
+                           at);
     }
     QCOMPARE(currentId(), id);
     QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
@@ -131,28 +145,28 @@ void HeadersTest::goesToTheChosenSection() {
 }
 
 void HeadersTest::nothingSelectedDoesNothing() {
-    QPointer<frmHeaders> headers = openHeaders();
-    headers->lstAll->clearSelection();
-    headers->cmdOk->click();
-    QTest::keyClick(headers->lstAll, Qt::Key_Return);
+    QPointer<QDialog> headers = openHeaders();
+    child<QListWidget>(headers, "lstAll")->clearSelection();
+    child<QPushButton>(headers, "cmdOk")->click();
+    QTest::keyClick(child<QListWidget>(headers, "lstAll"), Qt::Key_Return);
     QCOMPARE(currentId(), 3001);
     QVERIFY(headers && headers->isVisible());
 }
 
 void HeadersTest::tabOrderAndKeys() {
-    QPointer<frmHeaders> headers = openHeaders();
+    QPointer<QDialog> headers = openHeaders();
     QTRY_VERIFY(QApplication::activeWindow() == headers);
     QCOMPARE(tabChain(4), (QStringList{"lstAll", "cmdAll", "cmdOk", "lstAll"}));
-    QTest::keyClick(headers->lstAll, Qt::Key_Escape); // the cancel button
+    QTest::keyClick(child<QListWidget>(headers, "lstAll"), Qt::Key_Escape); // the cancel button
     QTRY_VERIFY(!headers);
     QCOMPARE(currentId(), 3001);
 
     // Enter on the focused "Close" closes; it does not go to the selected line.
     headers = openHeaders();
     QTRY_VERIFY(QApplication::activeWindow() == headers);
-    headers->lstAll->setCurrentRow(3);
-    headers->cmdAll->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(headers->cmdAll, Qt::Key_Return);
+    child<QListWidget>(headers, "lstAll")->setCurrentRow(3);
+    child<QPushButton>(headers, "cmdAll")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QPushButton>(headers, "cmdAll"), Qt::Key_Return);
     QTRY_VERIFY(!headers);
     QCOMPARE(currentId(), 3001);
 }
@@ -160,11 +174,12 @@ void HeadersTest::tabOrderAndKeys() {
 void HeadersTest::listStopsAt500() {
     main.reset();
     main = startProgramOn(simpleSections(600));
-    QPointer<frmHeaders> headers = openHeaders();
-    QCOMPARE(headers->lstAll->count(), 500);
-    QCOMPARE(headers->HeaderIDs.size(), size_t(500));
-    QCOMPARE(headers->HeaderIDs.back(), qint64(1000 + 10 * 499));
-    QCOMPARE(headers->lstAll->item(499)->text(), QString(" Page: 500  Section 500 text...."));
+    QPointer<QDialog> headers = openHeaders();
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->count(), 500);
+    QCOMPARE(headerIds(headers).size(), size_t(500));
+    QCOMPARE(headerIds(headers).back(), qint64(1000 + 10 * 499));
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->item(499)->text(),
+             QString(" Page: 500  Section 500 text...."));
     QCOMPARE(headers->windowTitle(),
              QString("All headers from current page onward (500 displayed)"));
     QCOMPARE(currentId(), 1000);
@@ -172,23 +187,23 @@ void HeadersTest::listStopsAt500() {
 
 void HeadersTest::queryListsItsSectionsFromTheFirst() {
     main->cmdQuery[0]->click();
-    frmQuery* query = frmQuery::instance();
-    query->txtQuery[0]->setText("marked");
-    query->cmdQuery[0]->click();
+    QDialog* query = openWindow<QDialog>(main.get(), "frmQuery");
+    child<QLineEdit>(query, "txtQuery", 0)->setText("marked");
+    child<QPushButton>(query, "cmdQuery", 0)->click();
     QCOMPARE(currentId(), 3002);
     main->datMain->moveNext();
     QCOMPARE(currentId(), 40000);
     const QString page = main->txtMain->text();
     scriptedUi->clear();
 
-    QPointer<frmHeaders> headers = openHeaders();
-    QCOMPARE(headers->HeaderIDs, (std::vector<qint64>{3002, 40000, 100000}));
+    QPointer<QDialog> headers = openHeaders();
+    QCOMPARE(headerIds(headers), (std::vector<qint64>{3002, 40000, 100000}));
     QCOMPARE(headers->windowTitle(), QString("Headers from your 'Query' (3 displayed)"));
     QCOMPARE(currentId(), 40000);
     QCOMPARE(main->txtMain->text(), page);
 
-    headers->lstAll->setCurrentRow(2);
-    headers->cmdOk->click();
+    child<QListWidget>(headers, "lstAll")->setCurrentRow(2);
+    child<QPushButton>(headers, "cmdOk")->click();
     QCOMPARE(currentId(), 100000);
     QVERIFY(main->session().queryActive());
     QCOMPARE(scriptedUi->messages.size(), 0);
@@ -196,21 +211,21 @@ void HeadersTest::queryListsItsSectionsFromTheFirst() {
 
 void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
     main->cmdQuery[0]->click();
-    frmQuery* query = frmQuery::instance();
-    query->txtQuery[0]->setText("marked");
-    query->cmdQuery[0]->click();
+    QDialog* query = openWindow<QDialog>(main.get(), "frmQuery");
+    child<QLineEdit>(query, "txtQuery", 0)->setText("marked");
+    child<QPushButton>(query, "cmdQuery", 0)->click();
     QVERIFY(main->session().queryActive());
     // Removed from the file behind the query's back: its fields can no longer be read.
     SqliteDatabase(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite)
         .exec("DELETE FROM tblMain WHERE ID = 40000");
     scriptedUi->clear();
 
-    QPointer<frmHeaders> headers = openHeaders();
+    QPointer<QDialog> headers = openHeaders();
     QVERIFY(headers && headers->isVisible());
     QCOMPARE(headers->windowTitle(), QString("All Headers"));
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
-    QCOMPARE(headers->lstAll->count(), 1);
-    QCOMPARE(headers->HeaderIDs, std::vector<qint64>{3002});
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->count(), 1);
+    QCOMPARE(headerIds(headers), std::vector<qint64>{3002});
     QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 3001);
@@ -220,13 +235,13 @@ void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
 }
 
 void HeadersTest::comesBackWhenAnotherWindowIsActivated() {
-    QPointer<frmHeaders> headers = openHeaders();
+    QPointer<QDialog> headers = openHeaders();
     QTRY_VERIFY(QApplication::activeWindow() == headers);
     main->activateWindow();
     QTRY_COMPARE(scriptedUi->beeps, 1);
     QTRY_VERIFY(QApplication::activeWindow() == headers);
     QVERIFY(headers);
-    QCOMPARE(headers->lstAll->count(), 6);
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->count(), 6);
 }
 
 ORRINDEL_TEST_MAIN(HeadersTest)

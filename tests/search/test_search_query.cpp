@@ -1,8 +1,7 @@
+#include "OpenWindow.h"
 #include "TestEnv.h"
 
 #include "reader/frmMain.h"
-#include "search/frmHeaders.h"
-#include "search/frmQuery.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,15 +62,15 @@ private slots:
 
 private:
     qint64 currentId() { return main->book().field("ID").toLongLong(); }
-    frmQuery* openQuery() {
+    QDialog* openQuery() {
         main->cmdQuery[0]->click();
-        return frmQuery::instance();
+        return openWindow<QDialog>(main.get(), "frmQuery");
     }
-    void fill(frmQuery* dialog, const QStringList& terms, const QStringList& andOr = {}) {
+    void fill(QDialog* dialog, const QStringList& terms, const QStringList& andOr = {}) {
         for (int k = 0; k < 7; ++k)
-            dialog->txtQuery[k]->setText(terms.value(k));
+            child<QLineEdit>(dialog, "txtQuery", k)->setText(terms.value(k));
         for (int k = 0; k < andOr.size(); ++k)
-            dialog->cboAndOr[k]->setCurrentText(andOr[k]);
+            child<QComboBox>(dialog, "cboAndOr", k)->setCurrentText(andOr[k]);
     }
     QList<qint64> idsInBook() {
         QList<qint64> ids;
@@ -123,10 +122,10 @@ void QueryTest::queryNarrowsTheBook() {
     QFETCH(QStringList, terms);
     QFETCH(QStringList, andOr);
     QFETCH(QList<qint64>, ids);
-    QPointer<frmQuery> dialog = openQuery();
+    QPointer<QDialog> dialog = openQuery();
     QVERIFY(dialog);
     fill(dialog, terms, andOr);
-    dialog->cmdQuery[0]->click();
+    child<QPushButton>(dialog, "cmdQuery", 0)->click();
 
     QCOMPARE(scriptedUi->messageTexts(), {countMessage(int(ids.size()))});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
@@ -140,14 +139,14 @@ void QueryTest::queryNarrowsTheBook() {
 }
 
 void QueryTest::emptyFirstTermOnlyWarns() {
-    QPointer<frmQuery> dialog = openQuery();
+    QPointer<QDialog> dialog = openQuery();
     fill(dialog, {"", "apple"});
-    dialog->cmdQuery[0]->click();
+    child<QPushButton>(dialog, "cmdQuery", 0)->click();
     QCOMPARE(scriptedUi->messageTexts(),
              {"Please enter some text to look for in at least the first text box."});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(dialog->focusWidget(), dialog->txtQuery[0]);
+    QCOMPARE(dialog->focusWidget(), child<QLineEdit>(dialog, "txtQuery", 0));
     QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
@@ -159,9 +158,9 @@ void QueryTest::queryFindingNothingReturnsToTheWholeBook() {
     QCOMPARE(currentId(), 2019);
     scriptedUi->clear();
 
-    QPointer<frmQuery> dialog = openQuery();
+    QPointer<QDialog> dialog = openQuery();
     fill(dialog, {"nowhere"});
-    QTest::keyClick(dialog->txtQuery[0], Qt::Key_Return); // the default button
+    QTest::keyClick(child<QLineEdit>(dialog, "txtQuery", 0), Qt::Key_Return); // the default button
     QCOMPARE(scriptedUi->messageTexts(), {nothingFound});
     QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
@@ -181,9 +180,9 @@ void QueryTest::queryFindingNothingReturnsToTheWholeBook() {
 }
 
 void QueryTest::queryModeScopesFindsAndRefusesTheSectionCombo() {
-    frmQuery* dialog = openQuery();
+    QDialog* dialog = openQuery();
     fill(dialog, {"apple"});
-    dialog->cmdQuery[0]->click();
+    child<QPushButton>(dialog, "cmdQuery", 0)->click();
     QCOMPARE(scriptedUi->messageTexts(), {countMessage(3)});
     scriptedUi->clear();
 
@@ -219,16 +218,17 @@ void QueryTest::queryModeScopesFindsAndRefusesTheSectionCombo() {
 }
 
 void QueryTest::headerIndexInsteadOfTheCount() {
-    frmQuery* dialog = openQuery();
+    QDialog* dialog = openQuery();
     fill(dialog, {"banana"});
-    dialog->chkHeader->setChecked(true);
-    dialog->cmdQuery[0]->click();
+    child<QCheckBox>(dialog, "chkHeader")->setChecked(true);
+    child<QPushButton>(dialog, "cmdQuery", 0)->click();
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
-    QPointer<frmHeaders> headers = frmHeaders::instance();
+    QPointer<QDialog> headers = openWindow<QDialog>(main.get(), "frmHeaders");
     QVERIFY(headers && headers->isVisible());
     QCOMPARE(headers->windowTitle(), QString("Headers from your 'Query' (3 displayed)"));
-    QCOMPARE(headers->lstAll->count(), 3);
-    QCOMPARE(headers->lstAll->item(0)->text(), QString(" Page: 1  banana cherry..."));
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->count(), 3);
+    QCOMPARE(child<QListWidget>(headers, "lstAll")->item(0)->text(),
+             QString(" Page: 1  banana cherry..."));
     QCOMPARE(currentId(), 2002);
     QVERIFY(main->session().queryActive());
     QTRY_VERIFY(QApplication::activeWindow() == headers);
@@ -236,59 +236,59 @@ void QueryTest::headerIndexInsteadOfTheCount() {
 }
 
 void QueryTest::clearFormCancelAndReopen() {
-    QPointer<frmQuery> dialog = openQuery();
-    for (QComboBox* combo : dialog->cboAndOr)
+    QPointer<QDialog> dialog = openQuery();
+    for (QComboBox* combo : childArray<QComboBox>(dialog, "cboAndOr", 6))
         QCOMPARE(combo->currentText(), QString("AND"));
-    QVERIFY(!dialog->chkHeader->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog, "chkHeader")->isChecked());
     fill(dialog, {"a", "b", "c", "d", "e", "f", "g"});
-    dialog->cmdQuery[1]->click();
-    for (QLineEdit* box : dialog->txtQuery)
+    child<QPushButton>(dialog, "cmdQuery", 1)->click();
+    for (QLineEdit* box : childArray<QLineEdit>(dialog, "txtQuery", 7))
         QCOMPARE(box->text(), QString());
-    for (QComboBox* combo : dialog->cboAndOr)
+    for (QComboBox* combo : childArray<QComboBox>(dialog, "cboAndOr", 6))
         QCOMPARE(combo->currentText(), QString("OR"));
 
     fill(dialog, {"apple", "", "pear"});
-    dialog->chkHeader->setChecked(true);
-    QTest::keyClick(dialog->txtQuery[2], Qt::Key_Escape); // the cancel button
+    child<QCheckBox>(dialog, "chkHeader")->setChecked(true);
+    QTest::keyClick(child<QLineEdit>(dialog, "txtQuery", 2), Qt::Key_Escape); // the cancel button
     QTRY_VERIFY(!dialog);
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(scriptedUi->messages.size(), 0);
 
     dialog = openQuery();
-    QCOMPARE(dialog->txtQuery[0]->text(), QString("apple"));
-    QCOMPARE(dialog->txtQuery[2]->text(), QString("pear"));
-    for (QComboBox* combo : dialog->cboAndOr)
+    QCOMPARE(child<QLineEdit>(dialog, "txtQuery", 0)->text(), QString("apple"));
+    QCOMPARE(child<QLineEdit>(dialog, "txtQuery", 2)->text(), QString("pear"));
+    for (QComboBox* combo : childArray<QComboBox>(dialog, "cboAndOr", 6))
         QCOMPARE(combo->currentText(), QString("AND"));
-    QVERIFY(!dialog->chkHeader->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog, "chkHeader")->isChecked());
 }
 
 void QueryTest::losingActivationReloadsTheDialog() {
-    QPointer<frmQuery> first = openQuery();
+    QPointer<QDialog> first = openQuery();
     QTRY_VERIFY(QApplication::activeWindow() == first);
     fill(first, {"apple", "pear"}, {"OR"});
-    first->chkHeader->setChecked(true);
+    child<QCheckBox>(first, "chkHeader")->setChecked(true);
 
     main->activateWindow();
     QTRY_VERIFY(!first);
-    frmQuery* again = frmQuery::instance();
+    QDialog* again = openWindow<QDialog>(main.get(), "frmQuery");
     QVERIFY(again && again->isVisible());
-    QCOMPARE(again->txtQuery[0]->text(), QString("apple"));
-    QCOMPARE(again->txtQuery[1]->text(), QString("pear"));
-    QCOMPARE(again->cboAndOr[0]->currentText(), QString("AND"));
-    QVERIFY(!again->chkHeader->isChecked());
+    QCOMPARE(child<QLineEdit>(again, "txtQuery", 0)->text(), QString("apple"));
+    QCOMPARE(child<QLineEdit>(again, "txtQuery", 1)->text(), QString("pear"));
+    QCOMPARE(child<QComboBox>(again, "cboAndOr", 0)->currentText(), QString("AND"));
+    QVERIFY(!child<QCheckBox>(again, "chkHeader")->isChecked());
     QTRY_VERIFY(QApplication::activeWindow() == again);
 }
 
 void QueryTest::focusEnteringATermSelectsIt() {
-    frmQuery* dialog = openQuery();
+    QDialog* dialog = openQuery();
     QTRY_VERIFY(QApplication::activeWindow() == dialog);
-    dialog->txtQuery[3]->setText("several words");
-    dialog->txtQuery[3]->setFocus(Qt::OtherFocusReason);
-    QTRY_COMPARE(dialog->txtQuery[3]->selectedText(), QString("several words"));
+    child<QLineEdit>(dialog, "txtQuery", 3)->setText("several words");
+    child<QLineEdit>(dialog, "txtQuery", 3)->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(child<QLineEdit>(dialog, "txtQuery", 3)->selectedText(), QString("several words"));
 }
 
 void QueryTest::tabOrderAndKeys() {
-    QPointer<frmQuery> dialog = openQuery();
+    QPointer<QDialog> dialog = openQuery();
     QTRY_VERIFY(QApplication::activeWindow() == dialog);
     QStringList expected;
     for (int k = 0; k < 7; ++k) {
@@ -305,15 +305,15 @@ void QueryTest::tabOrderAndKeys() {
 
     // Enter on the focused "Clear Form" clears; it does not apply the query.
     fill(dialog, {"apple"});
-    dialog->cmdQuery[1]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(dialog->cmdQuery[1], Qt::Key_Return);
-    QCOMPARE(dialog->txtQuery[0]->text(), QString());
+    child<QPushButton>(dialog, "cmdQuery", 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QPushButton>(dialog, "cmdQuery", 1), Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>(dialog, "txtQuery", 0)->text(), QString());
     QVERIFY(!main->session().queryActive());
     QCOMPARE(scriptedUi->messages.size(), 0);
     // Back in a term box, Enter is the default button's again.
     fill(dialog, {"apple"});
-    dialog->txtQuery[0]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(dialog->txtQuery[0], Qt::Key_Return);
+    child<QLineEdit>(dialog, "txtQuery", 0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QLineEdit>(dialog, "txtQuery", 0), Qt::Key_Return);
     QVERIFY(main->session().queryActive());
 }
 
@@ -328,9 +328,9 @@ void QueryTest::unQueryWithoutAQueryGoesToTheFirstSection() {
 }
 
 void QueryTest::engineErrorWhileApplying() {
-    QPointer<frmQuery> dialog = openQuery();
+    QPointer<QDialog> dialog = openQuery();
     fill(dialog, {"[abc"});
-    dialog->cmdQuery[0]->click();
+    child<QPushButton>(dialog, "cmdQuery", 0)->click();
     QCOMPARE(scriptedUi->messageTexts(), {"Error in Displaying Query: \n\nInvalid pattern string"});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::None);
     QVERIFY(dialog && dialog->isVisible());
@@ -343,7 +343,7 @@ void QueryTest::engineErrorWhileApplying() {
     const int hebrews = main->cmbGoto->findText("Hebrews");
     for (bool dialogOpen : {true, false}) {
         if (!dialogOpen)
-            dialog->cmdQuery[2]->click();
+            child<QPushButton>(dialog, "cmdQuery", 2)->click();
         scriptedUi->clear();
         QVERIFY(main->session().queryActive());
         main->cmbGoto->setCurrentIndex(hebrews);

@@ -1,0 +1,137 @@
+#include "notes/NoteSearchDialog.h"
+
+#include "book/BookError.h"
+#include "platform/DialogFrame.h"
+#include "platform/Twips.h"
+#include "platform/Ui.h"
+#include "platform/WindowActivation.h"
+#include "reading/ReadingSession.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+NoteSearchDialog::NoteSearchDialog(ReadingSession& session, Ui& ui, QWidget* parent)
+    : QDialog(parent), m_session(session), m_ui(ui) {
+    setObjectName("frmNoteSearch");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(fixedDialogFlags());
+    setWindowTitle("Search Notes");
+    setModal(false);
+    markProgramWindow(this);
+
+    m_text = new QLineEdit(this);
+    m_text->setObjectName("txtNoteSearch");
+    auto* label = new QLabel("Find what:", this);
+    label->setObjectName("lblNoteSearch");
+    label->setBuddy(m_text);
+    auto* first = new QPushButton("Find &First", this);
+    auto* closeButton = new QPushButton("&Close", this);
+    auto* next = new QPushButton("Find &Next", this);
+    auto* previous = new QPushButton("Find &Previous", this);
+    QPushButton* const buttons[] = {first, closeButton, next, previous};
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setObjectName(QStringLiteral("cmdNoteSearch(%1)").arg(i));
+    connect(first, &QPushButton::clicked, this, [this] { find(Direction::First); });
+    connect(next, &QPushButton::clicked, this, [this] { find(Direction::Next); });
+    connect(previous, &QPushButton::clicked, this, [this] { find(Direction::Previous); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    first->setDefault(true); // Enter; Esc closes the dialog as "&Close" does
+
+    // Three find buttons along the top; the label, the text box and "&Close" below them, with
+    // "&Close" under "Find &Previous".
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(Twips::toPixelsX(105), Twips::toPixelsY(105), Twips::toPixelsX(105),
+                             Twips::toPixelsY(90));
+    grid->setHorizontalSpacing(Twips::toPixelsX(60));
+    grid->setVerticalSpacing(Twips::toPixelsY(60));
+    grid->addWidget(first, 0, 1);
+    grid->addWidget(next, 0, 2);
+    grid->addWidget(previous, 0, 3);
+    grid->addWidget(label, 1, 0);
+    grid->addWidget(m_text, 1, 1, 1, 2);
+    grid->addWidget(closeButton, 1, 3);
+    grid->setColumnMinimumWidth(0, Twips::toPixelsX(840));
+    for (int column = 1; column <= 3; ++column)
+        grid->setColumnStretch(column, 1);
+
+    QWidget::setTabOrder(m_text, closeButton);
+    QWidget::setTabOrder(closeButton, first);
+    QWidget::setTabOrder(first, next);
+    QWidget::setTabOrder(next, previous);
+
+    // The given size, or larger where the font needs it: nothing may clip.
+    setFixedSize(Twips::sizeToPixels(4530, 990).expandedTo(grid->minimumSize()));
+    placeAtTopRight();
+    m_text->setFocus();
+}
+
+void NoteSearchDialog::placeAtTopRight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.left() + area.width() - frameGeometry().width(), area.top());
+}
+
+void NoteSearchDialog::focusSearchText() {
+    m_text->setFocus();
+}
+
+QString NoteSearchDialog::noteCriteria(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QStringLiteral("note LIKE '*") + quoted + QStringLiteral("*'");
+}
+
+void NoteSearchDialog::find(Direction direction) {
+    const QString text = m_text->text();
+    if (text.isEmpty()) {
+        m_ui.message("Please enter text to search for.", MsgIcon::Information);
+        m_text->setFocus();
+        return;
+    }
+    try {
+        Recordset& book = m_session.book();
+        // The current note as typed is what the search must see. If it cannot be saved the
+        // reader has been told, and the search does not move away from it.
+        if (!m_session.writePendingNote())
+            return;
+        const Recordset::Bookmark saved = book.bookmark();
+        const QString criteria = noteCriteria(text);
+        {
+            BusyPointer busy(m_ui);
+            switch (direction) {
+            case Direction::First:
+                book.findFirst(criteria);
+                break;
+            case Direction::Next:
+                book.findNext(criteria);
+                break;
+            case Direction::Previous:
+                book.findPrevious(criteria);
+                break;
+            }
+        }
+        if (!book.noMatch()) {
+            // Matched by the database but not with this letter case: from the first character.
+            const int found = int(m_session.notes().text().indexOf(text, 0, Qt::CaseSensitive));
+            emit noteSelectionRequested(qMax(found, 0), int(text.size()));
+        } else {
+            m_ui.message(QStringLiteral("No more notes contain the text: \n\n") + text,
+                         MsgIcon::Information);
+            book.setBookmark(saved);
+        }
+    } catch (const BookError& e) {
+        m_ui.message(QStringLiteral("Error in Note Search: \n\n") + e.description(), MsgIcon::None);
+        close();
+    } catch (const std::exception& e) {
+        m_ui.message(QStringLiteral("Error in Note Search: \n\n") +
+                         QString::fromStdString(e.what()),
+                     MsgIcon::None);
+        close();
+    }
+}

@@ -1,0 +1,105 @@
+#include "search/HeadersWindow.h"
+
+#include "app/CenterForm.h"
+#include "platform/DialogFrame.h"
+#include "platform/Ui.h"
+#include "platform/WindowActivation.h"
+#include "reading/ReadingSession.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+HeadersWindow::HeadersWindow(ReadingSession& session, Ui& ui, QWidget* parent)
+    : QDialog(parent, fixedDialogFlags()), m_session(session), m_ui(ui) {
+    setObjectName("frmHeaders");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("All Headers");
+
+    auto* frame = new QGroupBox("Double-Click the Paragraph to View", this);
+    frame->setObjectName("famHidden");
+    m_list = new QListWidget(frame);
+    m_list->setObjectName("lstAll");
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setUniformItemSizes(true); // one line each: no measuring of every row
+    m_list->installEventFilter(this);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(m_list);
+
+    auto* go = new QPushButton("&Go to this text", this);
+    go->setObjectName("cmdOk");
+    auto* closeButton = new QPushButton("&Close", this);
+    closeButton->setObjectName("cmdAll");
+    // Enter presses the focused button, elsewhere this one.
+    go->setDefault(true);
+    connect(go, &QPushButton::clicked, this, &HeadersWindow::goToSelected);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &HeadersWindow::goToSelected);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(go);
+    buttons->addWidget(closeButton);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(frame, 1);
+    outer->addLayout(buttons);
+
+    QWidget::setTabOrder(m_list, closeButton);
+    QWidget::setTabOrder(closeButton, go);
+    m_list->setFocus();
+
+    fixDialogSizeTwips(this, 8025, 5010);
+    onOtherProgramWindowActivated(this, ActivationReaction::ReturnsToFront, [this] {
+        if (!isVisible())
+            return;
+        bringToFront(this);
+        m_ui.beep();
+    });
+}
+
+// Closing is never refused; QDialog's own handler would route it through reject().
+void HeadersWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
+
+// Esc: the cancel button.
+void HeadersWindow::reject() {
+    close();
+}
+
+bool HeadersWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            goToSelected();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HeadersWindow::fillList() {
+    CenterForm(this);
+    const HeaderRows rows = m_session.headerRows();
+    // Each line keeps the ID of its section (IDs are long integers).
+    for (int row = 0; row < rows.lines.size(); ++row) {
+        auto* item = new QListWidgetItem(rows.lines[row], m_list);
+        item->setData(Qt::UserRole, QVariant::fromValue(rows.ids[size_t(row)]));
+    }
+    if (!rows.caption.isEmpty())
+        setWindowTitle(rows.caption);
+    if (rows.selectFirst)
+        m_list->setCurrentRow(0);
+}
+
+void HeadersWindow::goToSelected() {
+    const QListWidgetItem* item = m_list->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    if (m_session.goToSection(item->data(Qt::UserRole).toLongLong()))
+        close();
+}
