@@ -3,6 +3,7 @@
 #include "book/BookError.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -42,6 +43,46 @@ DataControl::DataControl(Recordset& recordset, QWidget* parent)
     connect(m_previous, &QToolButton::clicked, this, &DataControl::movePrevious);
     connect(m_next, &QToolButton::clicked, this, &DataControl::moveNext);
     connect(m_last, &QToolButton::clicked, this, &DataControl::moveLast);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void DataControl::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        movePrevious();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        moveNext();
+        break;
+    case Qt::Key_Home:
+        moveFirst();
+        break;
+    case Qt::Key_End:
+        moveLast();
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+}
+
+void DataControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    showFocus(true);
+}
+
+void DataControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    showFocus(false);
+}
+
+// The caption is drawn in the selection colours while the control has the focus.
+void DataControl::showFocus(bool focused) {
+    m_caption->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
+    m_caption->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
 }
 
 void DataControl::setCaption(const QString& caption) {

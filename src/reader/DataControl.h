@@ -1,6 +1,8 @@
 #pragma once
 // The data control datMain: a caption between first/previous and next/last arrow buttons, over
-// the book recordset. At either end it keeps the first or last section current.
+// the book recordset. At either end it keeps the first or last section current. It is a tab
+// stop: with the focus, Left/Up and Right/Down are the previous and next arrows, Home and End
+// the first and last.
 #include "book/Recordset.h"
 
 #include <QWidget>
@@ -30,6 +32,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 signals:
     // A move made by the arrows failed in the engine; the text is the error's description.
@@ -37,6 +42,7 @@ signals:
 
 private:
     void fitCaption();
+    void showFocus(bool focused);
 
     Recordset& m_recordset;
     QLabel* m_caption;

@@ -80,6 +80,9 @@ void frmMain::MainFormResize() {
     apply(txtMain, layout.txtMain);
     apply(txtNote, layout.txtNote);
     apply(cmdBar, layout.cmdBar);
+    // Out of sight, the note pane is out of the tab order too; it stays bound.
+    txtNote->setVisible(m_preferences.viewNote);
+    cmdBar->setVisible(m_preferences.viewNote);
 }
 
 void frmMain::mnuPara_Click(int index) {

@@ -80,6 +80,8 @@ void frmMain::buildControls() {
     famHidden->setFrameShape(QFrame::NoFrame);
     txtMain = named(new TextBox(famHidden), "txtMain");
     txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control; the page is read, not typed into.
+    txtMain->setTabChangesFocus(true);
     txtMain->setFont(interfaceFont(9.75));
     cmdBar = named(new QPushButton("Enter note here", famHidden), "cmdBar");
     cmdBar->setFocusPolicy(Qt::TabFocus);
@@ -257,9 +259,9 @@ void frmMain::buildMenus() {
 }
 
 void frmMain::setTabOrder() {
-    const QList<QWidget*> order = {txtFind,    optFind[0], optFind[1], cmdFind[0],  cmdFind[1],
-                                   cmdFind[2], cmdFind[3], hsbMain,    cmdQuery[0], cmdQuery[1],
-                                   cmbGoto,    cmdGoTo,    txtMain,    txtNote,     cmdBar};
+    const QList<QWidget*> order = {
+        txtFind, optFind[0],  optFind[1],  cmdFind[0], cmdFind[1], cmdFind[2], cmdFind[3], datMain,
+        hsbMain, cmdQuery[0], cmdQuery[1], cmbGoto,    cmdGoTo,    txtMain,    txtNote,    cmdBar};
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     // The find box has the first tab position: it holds the focus when the window opens.

@@ -7,6 +7,7 @@
 #include "reader/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -48,6 +49,9 @@ private slots:
     void fontSizeMenu_data();
     void fontSizeMenu();
     void displaySettingsReachBothBoxes();
+    void tabWalksTheWindow_data();
+    void tabWalksTheWindow();
+    void dataControlTakesKeys();
 
 private:
     std::unique_ptr<frmMain> start();
@@ -301,6 +305,61 @@ void LayoutTest::displaySettingsReachBothBoxes() {
     }
     // ... and the page is drawn again with the new number of sections.
     QCOMPARE(main->txtMain->text(), QString("Section 12 text.\r\n\r\n"));
+}
+
+void LayoutTest::tabWalksTheWindow_data() {
+    QTest::addColumn<bool>("viewNote");
+    QTest::newRow("note pane shown") << true;
+    QTest::newRow("note pane hidden") << false;
+}
+
+// Mended faults: Tab in the page text inserted a tab into the page, and Shift+Tab reached the
+// hidden note pane's controls out of sight.
+void LayoutTest::tabWalksTheWindow() {
+    QFETCH(bool, viewNote);
+    auto main = start();
+    QVERIFY(main);
+    if (viewNote != main->preferences().viewNote)
+        main->mnuView_Click(2);
+    const QString page = main->txtMain->text();
+    main->txtMain->setFocus();
+    QTest::keyClick(main->txtMain, Qt::Key_Tab);
+    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(QApplication::focusWidget(), viewNote ? static_cast<QWidget*>(main->txtNote)
+                                                   : static_cast<QWidget*>(main->txtFind));
+
+    main->txtFind->setFocus();
+    const QStringList chain = tabChain(20);
+    QCOMPARE(chain.contains("txtNote"), viewNote);
+    if (!viewNote)
+        QVERIFY(!chain.contains("cmdBar"));
+    QVERIFY(chain.contains("datMain"));
+    QVERIFY(chain.contains("txtMain"));
+    main->txtFind->setFocus();
+    QTest::keyClick(main->txtFind, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(),
+             viewNote ? static_cast<QWidget*>(main->cmdBar) : static_cast<QWidget*>(main->txtMain));
+}
+
+// The data control's arrows from the keyboard: a tab stop after the find buttons.
+void LayoutTest::dataControlTakesKeys() {
+    auto main = start();
+    QVERIFY(main);
+    main->cmdFind[3]->setFocus();
+    QTest::keyClick(main->cmdFind[3], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), main->datMain);
+    const struct {
+        Qt::Key key;
+        int firstSection;
+    } steps[] = {{Qt::Key_Right, 2}, {Qt::Key_Down, 3}, {Qt::Key_Left, 2},   {Qt::Key_Up, 1},
+                 {Qt::Key_Up, 1},    {Qt::Key_End, 12}, {Qt::Key_Right, 12}, {Qt::Key_Home, 1}};
+    for (const auto& step : steps) {
+        QTest::keyClick(main->datMain, step.key);
+        QVERIFY2(main->txtMain->text().startsWith(
+                     QStringLiteral("Section %1 text.").arg(step.firstSection)),
+                 qPrintable(main->txtMain->text()));
+    }
+    QVERIFY(scriptedUi->messages.isEmpty());
 }
 
 ORRINDEL_TEST_MAIN(LayoutTest)
