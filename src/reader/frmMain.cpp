@@ -323,7 +323,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (!m_unloaded) {
         m_unloaded = true;
         m_session.finish();
-        SettingsStore::saveAll(m_preferences, m_bookmarks);
+        const QString failure = SettingsStore::saveAll(m_preferences, m_bookmarks);
+        if (!failure.isEmpty())
+            ui().message(failure, MsgIcon::Exclamation);
     }
     event->accept();
     EndProgram();

@@ -9,7 +9,9 @@
 namespace SettingsStore {
 QString read(const QString& key, const QString& defaultValue = QString());
 void write(const QString& key, const QString& value); // replaces every letter-case variant
-void sync();
+// Writes what is pending to the store. Returns why the store did not take it (the file is a
+// folder, or it or its folder cannot be written), or an empty text when all is written.
+QString sync();
 
 // The stored forms. A stored number that does not convert, or lies outside its field, loads as
 // the default; loading writes nothing.
@@ -19,6 +21,7 @@ void load(Bookmarks& bookmarks);
 void save(const Bookmarks& bookmarks);
 // The community name alone, as the Feast wizard stores it when its first step is done.
 void saveCommunityName(const QString& name);
-// The write at exit: every preference, the community name and the bookmark table.
-void saveAll(const Preferences& preferences, const Bookmarks& bookmarks);
+// The write at exit: every preference, the community name and the bookmark table. Returns the
+// message for the reader when the store did not take them, or an empty text.
+QString saveAll(const Preferences& preferences, const Bookmarks& bookmarks);
 } // namespace SettingsStore

@@ -61,7 +61,8 @@ void load(Bookmarks& bookmarks) {
     }
 }
 
-void save(const Bookmarks& bookmarks) {
+namespace {
+void writeBookmarks(const Bookmarks& bookmarks) {
     for (int i = 0; i < Bookmarks::SlotCount; ++i) {
         const Bookmark& b = bookmarks[i];
         write(slotKey("BookMarkText", i), b.text);
@@ -69,6 +70,11 @@ void save(const Bookmarks& bookmarks) {
         write(slotKey("BookMarkPage", i), b.page);
         write(slotKey("BookMarkID", i), b.id);
     }
+}
+} // namespace
+
+void save(const Bookmarks& bookmarks) {
+    writeBookmarks(bookmarks);
     sync();
 }
 
@@ -77,7 +83,7 @@ void saveCommunityName(const QString& name) {
     sync();
 }
 
-void saveAll(const Preferences& p, const Bookmarks& bookmarks) {
+QString saveAll(const Preferences& p, const Bookmarks& bookmarks) {
     write("ForeColor", QString::number(p.foreColor));
     write("BackColor", QString::number(p.backColor));
     write("FontName", p.fontName);
@@ -88,8 +94,12 @@ void saveAll(const Preferences& p, const Bookmarks& bookmarks) {
     write("NoteHeight", QString::number(p.noteHeight));
     write("ViewNote", p.viewNote ? "True" : "False");
     write("Communityname", p.communityName);
-    save(bookmarks);
+    writeBookmarks(bookmarks);
+    const QString problem = sync();
     QCoreApplication::processEvents();
+    if (problem.isEmpty())
+        return QString();
+    return QStringLiteral("Your settings could not be saved:\r\n\r\n") + problem;
 }
 
 } // namespace SettingsStore
