@@ -32,7 +32,7 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m
     }
     checkIsBook();
     try {
-        registerJetFunctions(m_db->handle());
+        registerJetFunctions(m_db->handle(), &m_matchOptions);
         readWritingTitles();
     } catch (const SqliteError& e) {
         throw BookError(e.description());

@@ -1,6 +1,7 @@
 #pragma once
 // The book file: an SQLite database holding tblMain(ID, body, note, page, roman).
 // The program never creates or alters its schema.
+#include "book/JetLike.h"
 #include "platform/Sqlite.h"
 
 #include <QString>
@@ -39,11 +40,16 @@ public:
     // Whether a note could be written now; `reason` says why not.
     bool takesWrites(QString* reason = nullptr);
 
+    // Finds (LIKE) on this book ignore accents and apostrophe styles from now on.
+    void setIgnoreAccents(bool ignore) { m_matchOptions.ignoreAccents = ignore; }
+    bool ignoresAccents() const { return m_matchOptions.ignoreAccents; }
+
 private:
     void checkIsBook();
     void readWritingTitles();
 
     QString m_path;
+    JetMatchOptions m_matchOptions; // before the connection, which points to it
     std::unique_ptr<SqliteDatabase> m_db;
     std::unique_ptr<SqliteDatabase> m_writer; // only while m_db can only read
     Access m_access;

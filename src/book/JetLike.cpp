@@ -2,6 +2,7 @@
 
 #include "book/BookError.h"
 #include "book/CaseFold.h"
+#include "book/SearchFolding.h"
 #include "platform/Sqlite.h"
 
 #include <algorithm>
@@ -258,8 +259,25 @@ namespace {
 // The compiled pattern kept with a statement while its pattern argument stays the same.
 struct CachedPattern {
     std::string source;
+    bool foldsAccents;
     JetLikePattern pattern;
 };
+
+bool isAscii(std::string_view utf8) {
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// The text with its accents and apostrophe styles folded away; an ASCII text stays as it is.
+std::string_view foldedForAccents(std::string_view utf8, std::string& storage) {
+    if (isAscii(utf8))
+        return utf8;
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    storage = foldForSearch(text).toStdString();
+    return storage;
+}
 
 void deleteCachedPattern(void* p) {
     delete static_cast<CachedPattern*>(p);
@@ -274,16 +292,25 @@ std::string_view valueText(sqlite3_value* value) {
 void likeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return; // NULL: matches nothing
+    const auto* options = static_cast<const JetMatchOptions*>(sqlite3_user_data(context));
+    const bool foldAccents = options && options->ignoreAccents;
     const std::string_view patternText = valueText(argv[0]);
-    const std::string_view text = valueText(argv[1]);
+    thread_local std::string foldedTextStorage;
+    std::string_view text = valueText(argv[1]);
+    if (foldAccents)
+        text = foldedForAccents(text, foldedTextStorage);
     const auto* cached = static_cast<const CachedPattern*>(sqlite3_get_auxdata(context, 0));
-    if (cached && cached->source == patternText) {
+    if (cached && cached->source == patternText && cached->foldsAccents == foldAccents) {
         sqlite3_result_int(context, cached->pattern.matches(text) ? 1 : 0);
         return;
     }
     std::unique_ptr<CachedPattern> compiled;
     try {
-        compiled.reset(new CachedPattern{std::string(patternText), JetLikePattern(patternText)});
+        std::string foldedPattern;
+        compiled.reset(new CachedPattern{
+            std::string(patternText), foldAccents,
+            JetLikePattern(foldAccents ? foldedForAccents(patternText, foldedPattern)
+                                       : patternText)});
     } catch (const BookError&) {
         sqlite3_result_error(context, InvalidPatternMessage, -1);
         return;
@@ -304,9 +331,10 @@ int collateNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 
 } // namespace
 
-void registerJetFunctions(sqlite3* db) {
-    if (sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   likeFunction, nullptr, nullptr, nullptr) != SQLITE_OK)
+void registerJetFunctions(sqlite3* db, const JetMatchOptions* options) {
+    if (sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   const_cast<JetMatchOptions*>(options), likeFunction, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK)
         throw SqliteError(QString::fromUtf8(sqlite3_errmsg(db)));
     if (sqlite3_create_collation_v2(db, JetCollation, SQLITE_UTF8, nullptr, collateNoCase,
                                     nullptr) != SQLITE_OK)

@@ -37,8 +37,15 @@ private:
 // One-off match; throws BookError for a malformed pattern.
 bool jetLike(const QString& text, const QString& pattern);
 
+// How the connection's like() compares, changeable while it is open.
+struct JetMatchOptions {
+    // Accents and apostrophe styles are folded away on both sides (see SearchFolding.h).
+    bool ignoreAccents = false;
+};
+
 // Makes like(pattern, text) of this connection the engine's LIKE, and registers the collation
-// JetNoCase (Unicode case folding) that text comparisons use. Throws SqliteError on failure.
-void registerJetFunctions(sqlite3* db);
+// JetNoCase (Unicode case folding) that text comparisons use. `options`, when given, must live
+// as long as the connection. Throws SqliteError on failure.
+void registerJetFunctions(sqlite3* db, const JetMatchOptions* options = nullptr);
 
 inline const char* const JetCollation = "JetNoCase";

@@ -20,6 +20,8 @@ private slots:
     void sqlLikeUsesTheseRules();
     void sqlLikeReportsInvalidPattern();
     void sqlLikeFollowsAChangingPattern();
+    void sqlLikeIgnoringAccents_data();
+    void sqlLikeIgnoringAccents();
     void textOrderIgnoresCaseByCodePoint();
 };
 
@@ -263,6 +265,38 @@ void JetLikeTest::sqlLikeReportsInvalidPattern() {
     } catch (const SqliteError& e) {
         QCOMPARE(e.description(), QString("Invalid pattern string"));
     }
+}
+
+void JetLikeTest::sqlLikeIgnoringAccents_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QList<qlonglong>>("accentsOn");
+    QTest::addColumn<QList<qlonglong>>("accentsOff");
+    using Ids = QList<qlonglong>;
+    // Sections: 1 "café", 2 "cafe", 3 "naïve", 4 "O’Brien", 5 "O'Brien", 6 "“yes”", 7 "Ünter".
+    QTest::newRow("plain letters find accented") << "*cafe*" << Ids{1, 2} << Ids{2};
+    QTest::newRow("accent typed finds plain") << "*café*" << Ids{1, 2} << Ids{1};
+    QTest::newRow("diaeresis") << "*naive*" << Ids{3} << Ids{};
+    QTest::newRow("apostrophe styles") << "*o'brien*" << Ids{4, 5} << Ids{5};
+    QTest::newRow("curly apostrophe typed") << "*O’Brien*" << Ids{4, 5} << Ids{4};
+    QTest::newRow("quote styles") << "\"yes\"" << Ids{6} << Ids{};
+    QTest::newRow("wildcards keep their meaning") << "c?f#*" << Ids{} << Ids{};
+    QTest::newRow("question stands for an accented letter") << "caf?" << Ids{1, 2} << Ids{1, 2};
+    QTest::newRow("class of plain letters") << "[u]nter" << Ids{7} << Ids{};
+    QTest::newRow("letter case beyond ASCII") << "UNTER" << Ids{7} << Ids{};
+}
+
+void JetLikeTest::sqlLikeIgnoringAccents() {
+    QFETCH(QString, pattern);
+    QFETCH(QList<qlonglong>, accentsOn);
+    QFETCH(QList<qlonglong>, accentsOff);
+    QTemporaryDir dir;
+    BookDatabase db(
+        bookWith(dir, {"café", "cafe", "naïve", "O’Brien", "O'Brien", "“yes”", "Ünter"}));
+    QCOMPARE(idsWhere(db, "body LIKE ?", pattern), accentsOff);
+    db.setIgnoreAccents(true);
+    QCOMPARE(idsWhere(db, "body LIKE ?", pattern), accentsOn);
+    db.setIgnoreAccents(false);
+    QCOMPARE(idsWhere(db, "body LIKE ?", pattern), accentsOff);
 }
 
 void JetLikeTest::sqlLikeFollowsAChangingPattern() {
