@@ -50,6 +50,9 @@ public:
     std::optional<QString> saveAs(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     std::optional<int> choosePrinter(QPrinter&) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
     std::optional<std::int32_t> chooseColor(std::int32_t) override { return std::nullopt; }

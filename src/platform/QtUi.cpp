@@ -64,6 +64,16 @@ public:
         return name;
     }
 
+    std::optional<QString> openFile(const QString& filter, const QString& initialFolder,
+                                    const QString& title) override {
+        const QString name = QFileDialog::getOpenFileName(
+            dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
+            qtFilterFromProgramFilter(filter));
+        if (name.isEmpty())
+            return std::nullopt;
+        return name;
+    }
+
     std::optional<int> choosePrinter(QPrinter& printer) override {
         QPrintDialog dialog(&printer, dialogParent());
         if (dialog.exec() != QDialog::Accepted)

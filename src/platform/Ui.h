@@ -28,6 +28,9 @@ public:
     // Save-as: filter in the program's "Description (*.ext)|*.ext" form. Empty optional on Cancel.
     virtual std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                           const QString& title) = 0;
+    // Open: an existing file, the filter as for saveAs. Empty optional on Cancel.
+    virtual std::optional<QString> openFile(const QString& filter, const QString& initialFolder,
+                                            const QString& title) = 0;
     // Print dialog on the given printer; on OK the printer is set up and the number of copies
     // the reader chose is returned. Empty optional on Cancel.
     virtual std::optional<int> choosePrinter(QPrinter& printer) = 0;

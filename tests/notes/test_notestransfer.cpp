@@ -1,7 +1,13 @@
 #include "TestEnv.h"
 
+#include "book/BookDatabase.h"
+#include "notes/NotesFileCommands.h"
 #include "notes/NotesTransfer.h"
 #include "platform/Sqlite.h"
+#include "reading/ReadingSession.h"
+#include "settings/Preferences.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +20,10 @@ private slots:
     void importMergesByIdInOneTransaction_data();
     void importMergesByIdInOneTransaction();
     void importWritesNothingWhenTheBookRefuses();
+    void exportCommandWritesUtf8WithThePendingNote();
+    void importCommandAsksOnceAndShowsTheNote_data();
+    void importCommandAsksOnceAndShowsTheNote();
+    void importCommandRefusesAFileThatIsNotABook();
 
 private:
     QString noteOf(SqliteDatabase& db, qint64 id);
@@ -84,6 +94,82 @@ void NotesTransferTest::importWritesNothingWhenTheBookRefuses() {
     const NotesImportPlan plan = planNotesImport(book, other);
     QVERIFY_THROWS_EXCEPTION(SqliteError, applyNotesImport(book, plan, true));
     QCOMPARE(noteOf(book, 1), QString(" "));
+}
+
+void NotesTransferTest::exportCommandWritesUtf8WithThePendingNote() {
+    scriptedUi->clear();
+    Preferences preferences;
+    auto session = openSessionOn({{1, "Premier café", 1, "Romans", " "}}, preferences);
+    session->notes().edit(QString::fromUtf8("Noté\r\nà la main"));
+    const QString file = m_dir.filePath("notes.txt");
+    scriptedUi->saveAsAnswers.enqueue(file);
+    exportAllNotes(*session, *scriptedUi);
+    QCOMPARE(scriptedUi->saveAsCalls.size(), 1);
+    QCOMPARE(scriptedUi->saveAsCalls[0].title, QString("Export all notes"));
+    QCOMPARE(scriptedUi->saveAsCalls[0].filter, QString("Text File (*.txt)|*.txt"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        written.readAll(),
+        QString::fromUtf8("Romans  p.1\r\nPremier café...\r\nNoté\r\nà la main\r\n\r\n").toUtf8());
+    // An existing file: replaced only when the reader says so.
+    scriptedUi->saveAsAnswers.enqueue(file);
+    scriptedUi->answers.enqueue(MsgAnswer::No);
+    QFile::resize(file, 0);
+    exportAllNotes(*session, *scriptedUi);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList{"File Exists. Overwrite it?"});
+    QCOMPARE(QFileInfo(file).size(), 0);
+}
+
+void NotesTransferTest::importCommandAsksOnceAndShowsTheNote_data() {
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<QString>("firstNote");
+    QTest::newRow("Yes keeps this book's") << MsgAnswer::Yes << "mine";
+    QTest::newRow("No takes the other's") << MsgAnswer::No << "imported";
+}
+
+void NotesTransferTest::importCommandAsksOnceAndShowsTheNote() {
+    QFETCH(MsgAnswer, answer);
+    QFETCH(QString, firstNote);
+    scriptedUi->clear();
+    Preferences preferences;
+    auto session = openSessionOn(
+        {{1, "a", 1, "R", " "}, {2, "b", 1, "R", "two"}, {3, "c", 1, "R", "three"}}, preferences);
+    const QString other = writeBook(m_dir.filePath("older.mdb"), {{1, "a", 1, "R", "imported"},
+                                                                  {2, "b", 1, "R", "two, old"},
+                                                                  {3, "c", 1, "R", "three, old"},
+                                                                  {77, "z", 1, "R", "gone"}});
+    session->notes().edit("mine"); // typed, not yet written
+    scriptedUi->openFileAnswers.enqueue(other);
+    scriptedUi->answers.enqueue(answer);
+    importNotesFromAnotherBook(*session, *scriptedUi);
+    QCOMPARE(scriptedUi->openFileCalls.size(), 1);
+    QCOMPARE(
+        scriptedUi->messageTexts(),
+        (QStringList{"Keep the notes of this book where both have one?",
+                     answer == MsgAnswer::Yes
+                         ? "0 notes were taken from the other book.\r\n\r\n1 of its notes "
+                           "belongs to a section this book does not have; it was not taken."
+                         : "3 notes were taken from the other book.\r\n\r\n1 of its notes "
+                           "belongs to a section this book does not have; it was not taken."}));
+    QCOMPARE(session->notes().text(), firstNote); // shown at once
+}
+
+void NotesTransferTest::importCommandRefusesAFileThatIsNotABook() {
+    scriptedUi->clear();
+    Preferences preferences;
+    auto session = openSessionOn({{1, "a", 1, "R", "kept"}}, preferences);
+    const QString notABook = m_dir.filePath("notes.txt");
+    QFile file(notABook);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("just text");
+    file.close();
+    scriptedUi->openFileAnswers.enqueue(notABook);
+    importNotesFromAnotherBook(*session, *scriptedUi);
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QVERIFY2(scriptedUi->messages[0].text.contains("is not an Orrindel book"),
+             qPrintable(scriptedUi->messages[0].text));
+    QCOMPARE(session->notes().text(), QString("kept"));
 }
 
 ORRINDEL_TEST_MAIN(NotesTransferTest)

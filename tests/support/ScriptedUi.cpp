@@ -16,6 +16,12 @@ std::optional<QString> ScriptedUi::saveAs(const QString& filter, const QString& 
     return saveAsAnswers.isEmpty() ? std::nullopt : saveAsAnswers.dequeue();
 }
 
+std::optional<QString> ScriptedUi::openFile(const QString& filter, const QString& initialFolder,
+                                            const QString& title) {
+    openFileCalls.append({filter, initialFolder, title});
+    return openFileAnswers.isEmpty() ? std::nullopt : openFileAnswers.dequeue();
+}
+
 std::optional<int> ScriptedUi::choosePrinter(QPrinter& printer) {
     ++printDialogs;
     if (printAnswers.isEmpty())
@@ -41,12 +47,14 @@ std::optional<std::int32_t> ScriptedUi::chooseColor(std::int32_t initial) {
 void ScriptedUi::clear() {
     messages.clear();
     saveAsCalls.clear();
+    openFileCalls.clear();
     fontRequests.clear();
     colorRequests.clear();
     printDialogs = 0;
     beeps = 0;
     answers.clear();
     saveAsAnswers.clear();
+    openFileAnswers.clear();
     printAnswers.clear();
     fontAnswers.clear();
     colorAnswers.clear();

@@ -29,6 +29,8 @@ public:
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override;
     std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                   const QString& title) override;
+    std::optional<QString> openFile(const QString& filter, const QString& initialFolder,
+                                    const QString& title) override;
     std::optional<int> choosePrinter(QPrinter& printer) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
@@ -43,6 +45,7 @@ public:
     // What was shown.
     QList<ShownMessage> messages;
     QList<SaveAsCall> saveAsCalls;
+    QList<SaveAsCall> openFileCalls;
     QList<FontChoice> fontRequests;
     QList<std::int32_t> colorRequests;
     int printDialogs = 0;
@@ -51,6 +54,7 @@ public:
     // Answers; an empty queue answers Ok (Yes for a question), and Cancel for dialogs.
     QQueue<MsgAnswer> answers;
     QQueue<std::optional<QString>> saveAsAnswers;
+    QQueue<std::optional<QString>> openFileAnswers;
     QQueue<std::optional<PrintAnswer>> printAnswers;
     QQueue<std::optional<FontChoice>> fontAnswers;
     QQueue<std::optional<std::int32_t>> colorAnswers;

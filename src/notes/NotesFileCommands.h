@@ -1,0 +1,14 @@
+#pragma once
+// File > "Export All Notes..." and "Import Notes from Another Book...": the reader's notes
+// saved as one text file, and the notes of an older copy of the book taken into this one.
+class ReadingSession;
+class Ui;
+
+// Asks where to save, then writes every note that is not blank as UTF-8 text. A cancel does
+// nothing; an existing file is replaced only when the reader says so; a failed write is told.
+void exportAllNotes(ReadingSession& session, Ui& ui);
+
+// Asks for another copy of the book and takes its notes by section ID, in one transaction;
+// where both books have different notes the reader chooses once for all. The end says how
+// many notes were taken, and how many belong to sections this book does not have.
+void importNotesFromAnotherBook(ReadingSession& session, Ui& ui);
