@@ -1,9 +1,3 @@
 #pragma once
-// The program's run-long values.
-#include <QString>
-#include <QStringList>
-
-// The assembled Feast writings; element 0 is always empty and never read.
-extern QStringList FeastWritings;
-
+// The program's name, as window captions and printed attributions show it.
 inline const char* const ProgramTitle = "Orrindel";

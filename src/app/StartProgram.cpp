@@ -1,7 +1,6 @@
 #include "app/StartProgram.h"
 
-#include "about/frmSplash.h"
-#include "app/ConstantTables.h"
+#include "about/SplashWindow.h"
 #include "app/Globals.h"
 #include "reader/frmMain.h"
 #include "settings/SettingsStore.h"
@@ -24,16 +23,16 @@ void setEndProgramHandler(std::function<void()> handler) {
 }
 
 std::unique_ptr<frmMain> StartProgram(const QString& givenBook) {
-    FillConstantTables();
     Preferences preferences;
     SettingsStore::load(preferences);
     Bookmarks bookmarks;
     SettingsStore::load(bookmarks);
-    auto splash = std::make_unique<frmSplash>();
+    auto splash = std::make_unique<SplashWindow>();
     splash->show();
     QCoreApplication::processEvents();
 
     auto main = std::make_unique<frmMain>(std::move(preferences), std::move(bookmarks));
+    main->setSplashWindow(splash.get());
     const bool loaded = main->Form_Load(givenBook);
     splash.reset();
     if (!loaded)

@@ -1,7 +1,5 @@
 #include "feast/FeastFile.h"
 
-#include "app/ConstantTables.h"
-#include "app/Globals.h"
 #include "output/ExportFile.h"
 #include "reading/SearchText.h"
 
@@ -12,6 +10,16 @@ const char* const FeastPageBreakLine =
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
+
+const char* const FeastNames[FeastCount] = {
+    "Splendor",   "Glory",  "Beauty",      "Grandeur", "Light",     "Mercy", "Words",
+    "Perfection", "Names",  "Might",       "Will",     "Knowledge", "Power", "Speech",
+    "Questions",  "Honour", "Sovereignty", "Dominion", "Loftiness"};
+const char* const FeastDates[FeastCount] = {
+    "March 21",     "April 9",    "April 28",   "May 17",      "June 5",
+    "June 24",      "July 13",    "August 1",   "August 20",   "September 8",
+    "September 27", "October 16", "November 4", "November 23", "December 12",
+    "December 31",  "January 19", "February 7", "March 2"};
 
 // "March 21" in the given year; an invalid date if the text is not such a date.
 QDate feastDateIn(int year, const QString& text) {
@@ -31,14 +39,22 @@ QString fieldText(const QVariant& value) {
 }
 } // namespace
 
+QString feastName(int row) {
+    return row >= 1 && row <= FeastCount ? QString::fromLatin1(FeastNames[row - 1]) : QString();
+}
+
+QString feastDate(int row) {
+    return row >= 1 && row <= FeastCount ? QString::fromLatin1(FeastDates[row - 1]) : QString();
+}
+
 QString feastListItem(int row) {
-    return FeastNames[row] + QStringLiteral(" (") + FeastDates[row] + QStringLiteral(")");
+    return feastName(row) + QStringLiteral(" (") + feastDate(row) + QStringLiteral(")");
 }
 
 int preselectedFeastRow(const QDate& today) {
     int chosen = 0;
     for (int row = 1; row <= FeastCount; ++row) {
-        const QDate date = feastDateIn(today.year(), FeastDates[row]);
+        const QDate date = feastDateIn(today.year(), feastDate(row));
         if (!date.isValid())
             continue;
         const qint64 days = today.daysTo(date);
@@ -70,7 +86,7 @@ QString assembleWriting(const QString& communityName, const QString& feastItem,
                         const QVariant& roman, const QVariant& body, const QVariant& page) {
     return communityName + QStringLiteral("  -  The Feast of ") + feastItem + crlf + crlf +
            trimBlanks(fieldText(roman)) + QStringLiteral("  ") + fieldText(body) + crlf + crlf +
-           QLatin1String(ProgramTitle) + QStringLiteral(" p.") + fieldText(page);
+           QStringLiteral("Orrindel") + QStringLiteral(" p.") + fieldText(page);
 }
 
 QByteArray feastFileBytes(const QStringList& writings) {

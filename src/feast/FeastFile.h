@@ -7,6 +7,11 @@
 #include <QStringList>
 #include <QVariant>
 
+// The Feasts of the year, rows 1 to 19.
+constexpr int FeastCount = 19;
+QString feastName(int row);
+QString feastDate(int row); // "March 21"
+
 // The separator line written after every writing in the saved file.
 extern const char* const FeastPageBreakLine;
 
@@ -26,7 +31,7 @@ QString fewerWritingsQuestion(int found, int requested);
 // A row of the selection list: "Page: 12    <first 70 characters of the body>...".
 QString feastHeaderLine(const QVariant& page, const QVariant& body);
 
-// One assembled writing of FeastWritings.
+// One assembled writing, as the Feast feature keeps them.
 QString assembleWriting(const QString& communityName, const QString& feastItem,
                         const QVariant& roman, const QVariant& body, const QVariant& page);
 

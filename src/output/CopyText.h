@@ -1,7 +1,9 @@
 #pragma once
-class TextBox;
+#include <QString>
 
-// The copy rule of the reading box and the temporary window: a selection of two characters or
-// more replaces the clipboard's content; otherwise the reader is asked to highlight some text
-// and the clipboard keeps what it held.
-void CopySelectionToClipboard(const TextBox& box);
+class Ui;
+
+// The copy rule of the page and the temporary window: a selection of two characters or more
+// (CR LF counting two) replaces the clipboard's content; otherwise the reader is asked to
+// highlight some text and the clipboard keeps what it held.
+void copySelectionToClipboard(const QString& selection, Ui& ui);

@@ -2,7 +2,6 @@
 
 #include "platform/Ui.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
@@ -10,11 +9,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<QPrinter> thePrinter;
-int chosenCopies = 1;
-// Copies the printer does not make itself are printed as repeated pages.
-int pagesPerText = 1;
 
 constexpr double BoxLeft = 105, BoxTop = 105, BoxWidth = 11250, BoxHeight = 8100;
 
@@ -64,48 +58,48 @@ void drawPrintBox(QPainter& painter, QPrinter& printer, const QString& text) {
 
 } // namespace
 
-QPrinter& sharedPrinter() {
-    if (!thePrinter) {
-        thePrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // The printer must go before the application's platform objects do.
-        qAddPostRoutine([] { thePrinter.reset(); });
-    }
-    return *thePrinter;
+PagePrinter::PagePrinter(Ui& ui)
+    : m_ui(ui), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+PagePrinter::~PagePrinter() = default;
+
+QPrinter& PagePrinter::printer() {
+    return *m_printer;
 }
 
-bool ShowPrintDialog() {
+bool PagePrinter::choose() {
     // The dialog opens with the copies last chosen; printing to a file set the printer's own
     // count back to one, as it prints the copies as pages.
-    sharedPrinter().setCopyCount(chosenCopies);
-    const std::optional<int> copies = ui().choosePrinter(sharedPrinter());
+    m_printer->setCopyCount(m_chosenCopies);
+    const std::optional<int> copies = m_ui.choosePrinter(*m_printer);
     if (!copies)
         return false;
-    chosenCopies = qMax(1, *copies);
+    m_chosenCopies = qMax(1, *copies);
     return true;
 }
 
-void SetupPrinter() {
-    QPrinter& printer = sharedPrinter();
+void PagePrinter::setUp() {
+    QPrinter& printer = *m_printer;
     printer.setPageOrientation(QPageLayout::Portrait);
     if (printer.supportsMultipleCopies()) {
-        printer.setCopyCount(chosenCopies);
-        pagesPerText = 1;
+        printer.setCopyCount(m_chosenCopies);
+        m_pagesPerText = 1;
     } else {
         // A PDF file, for one, ignores the copy count.
         printer.setCopyCount(1);
-        pagesPerText = chosenCopies;
+        m_pagesPerText = m_chosenCopies;
     }
 }
 
-bool PrintTexts(const QStringList& texts) {
-    SetupPrinter();
-    QPrinter& printer = sharedPrinter();
+bool PagePrinter::print(const QStringList& texts) {
+    setUp();
+    QPrinter& printer = *m_printer;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     bool first = true;
     for (const QString& text : texts) {
-        for (int copy = 0; copy < pagesPerText; ++copy) {
+        for (int copy = 0; copy < m_pagesPerText; ++copy) {
             if (!first && !printer.newPage()) {
                 painter.end();
                 return false;
@@ -115,8 +109,4 @@ bool PrintTexts(const QStringList& texts) {
         }
     }
     return painter.end();
-}
-
-void PrintText(const QString& text) {
-    PrintTexts({text});
 }

@@ -4,22 +4,35 @@
 // entirely in the box are printed.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QPrinter;
+class Ui;
 
-// The printer of the run: the print dialog sets it up, every printed page goes to it.
-QPrinter& sharedPrinter();
+// The printer of the run: the print dialog sets it up, every printed page goes to it, and the
+// next dialog starts from what the last one chose.
+class PagePrinter {
+public:
+    explicit PagePrinter(Ui& ui);
+    ~PagePrinter();
 
-// Shows the print dialog on the shared printer and keeps the number of copies chosen.
-// False when the reader cancels.
-bool ShowPrintDialog();
+    QPrinter& printer();
 
-// Applies the number of copies chosen in the last print dialog and portrait orientation.
-void SetupPrinter();
+    // Shows the print dialog on the printer and keeps the number of copies chosen. False
+    // when the reader cancels.
+    bool choose();
 
-// Prints each text as one page, each page as many times as copies were chosen, all in one
-// print job (one PDF document when printing to a file). False when the printer refused.
-bool PrintTexts(const QStringList& texts);
+    // Prints each text as one page, each page as many times as copies were chosen, all in one
+    // print job (one PDF document when printing to a file), in portrait. False when the
+    // printer refused.
+    bool print(const QStringList& texts);
 
-// Prints one text as one page (and its copies).
-void PrintText(const QString& text);
+private:
+    void setUp();
+
+    Ui& m_ui;
+    std::unique_ptr<QPrinter> m_printer;
+    int m_chosenCopies = 1;
+    // Copies the printer does not make itself are printed as repeated pages.
+    int m_pagesPerText = 1;
+};

@@ -2,14 +2,18 @@
 
 #include "search/SearchFeature.h"
 
-#include "about/frmSplash.h"
-#include "app/ConstantTables.h"
+#include "about/AboutFeature.h"
 #include "app/Globals.h"
 #include "app/StartProgram.h"
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
 #include "book/DatabaseLocation.h"
 #include "book/FileExists.h"
+#include "bookmarks/BookmarksFeature.h"
+#include "feast/FeastFeature.h"
+#include "options/OptionsFeature.h"
+#include "output/OutputFeature.h"
+#include "output/Printing.h"
 #include "platform/InterfaceFont.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
@@ -57,6 +61,7 @@ frmMain::frmMain(Preferences preferences, Bookmarks bookmarks, QWidget* parent)
     markProgramWindow(this);
     m_search = new SearchFeature(m_session, ui(), this);
     buildControls();
+    createFeatures();
     buildMenus();
     setTabOrder();
     showPage();
@@ -70,6 +75,44 @@ frmMain::frmMain(Preferences preferences, Bookmarks bookmarks, QWidget* parent)
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::createFeatures() {
+    Ui& programUi = ui();
+    m_printer = std::make_unique<PagePrinter>(programUi);
+    m_about = new AboutFeature(this);
+    m_options = new OptionsFeature(m_preferences, programUi, this);
+    connect(m_options, &OptionsFeature::preferencesChanged, this, &frmMain::showPreferences);
+    m_output = new OutputFeature(*this, m_preferences, *m_printer, programUi, this);
+    m_bookmarksFeature = new BookmarksFeature(m_bookmarks, *this, programUi, this);
+    m_feast = new FeastFeature(
+        m_preferences, [this] { return m_session.database(); }, *m_printer, programUi, this);
+}
+
+void frmMain::showPreferences() {
+    ApplyDisplaySettings();
+    for (int k = 1; k <= 10; ++k)
+        mnuPara[k]->setChecked(k == m_preferences.paragraphsPerPage);
+}
+
+void frmMain::goToSection(qint64 id) {
+    m_session.goToSection(id);
+}
+
+QString frmMain::pageText() const {
+    return txtMain->text();
+}
+
+QString frmMain::pageSelection() const {
+    return txtMain->selText();
+}
+
+QString frmMain::noteText() const {
+    return txtNote->text();
+}
+
+QString frmMain::caption() const {
+    return windowTitle();
+}
 
 void frmMain::buildControls() {
     auto* client = new QWidget(this);
@@ -247,11 +290,7 @@ void frmMain::buildMenus() {
                          &frmMain::mnuBookMark_Click);
     mnuBookMark[2] = nullptr;
     bookmarks->addSeparator();
-    for (int k = 3; k <= 11; ++k) {
-        mnuBookMark[k] = add(bookmarks, "mnuBookMark", k, QString(), QKeySequence(),
-                             &frmMain::mnuBookMark_Click);
-        mnuBookMark[k]->setVisible(false);
-    }
+    m_bookmarksFeature->addJumpItems(bookmarks);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelpMenu");
@@ -274,7 +313,8 @@ bool frmMain::LoadDataBase(const QString& givenBook) {
     const bool found = givenBook.isEmpty() ? !m_databaseName.isEmpty() && FileExists(m_databaseName)
                                            : QFileInfo::exists(givenBook);
     if (!found) {
-        HideSplashWindow();
+        if (m_splash)
+            m_splash->hide();
         ui().message(givenBook.isEmpty() ? missingDatabaseMessage() : missingBookMessage(givenBook),
                      MsgIcon::Critical);
         return false;
@@ -283,7 +323,8 @@ bool frmMain::LoadDataBase(const QString& givenBook) {
         m_session.setBook(std::make_unique<BookDatabase>(m_databaseName));
     } catch (const BookError& e) {
         // A file of that name that is not a book: say so rather than fail later.
-        HideSplashWindow();
+        if (m_splash)
+            m_splash->hide();
         ui().message(e.description(), MsgIcon::Critical);
         return false;
     }
@@ -291,7 +332,6 @@ bool frmMain::LoadDataBase(const QString& givenBook) {
 }
 
 bool frmMain::Form_Load(const QString& givenBook) {
-    FillConstantTables();
     if (!LoadDataBase(givenBook))
         return false;
     cmbGoto->clear();
@@ -301,7 +341,7 @@ bool frmMain::Form_Load(const QString& givenBook) {
     m_session.setIgnoreWritingChoice(false);
     m_preferences.noteHeight = 700;
     mnuView[2]->setChecked(m_preferences.viewNote);
-    CreateMenu();
+    m_bookmarksFeature->refreshMenu();
     hsbMain->setPageStep(3);
     hsbMain->setMaximum(269);
     for (int k = 1; k <= 10; ++k)
@@ -393,10 +433,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::mnuFile_Click(int index) {
     switch (index) {
     case 0:
-        PrintCurrentPage();
+        m_output->printPage();
         break;
     case 2:
-        ExportText();
+        m_output->exportPage();
         break;
     case 4:
         close();
@@ -408,13 +448,13 @@ void frmMain::mnuFile_Click(int index) {
 
 void frmMain::mnuEdit_Click(int index) {
     if (index == 0)
-        CopyMainSelection();
+        m_output->copySelection();
 }
 
 void frmMain::mnuView_Click(int index) {
     switch (index) {
     case 0:
-        ShowTempWindow();
+        m_output->showTempWindow();
         break;
     case 1:
         ShowHeaders();
@@ -430,7 +470,7 @@ void frmMain::mnuView_Click(int index) {
 void frmMain::mnuTools_Click(int index) {
     switch (index) {
     case 1:
-        ShowOptions();
+        m_options->showOptions();
         break;
     case 3:
         if (!mnuView[2]->isChecked())
@@ -441,7 +481,7 @@ void frmMain::mnuTools_Click(int index) {
         ShowGoto();
         break;
     case 6:
-        ShowFeastWizard();
+        m_feast->showWizard();
         break;
     default:
         break;
@@ -450,5 +490,12 @@ void frmMain::mnuTools_Click(int index) {
 
 void frmMain::mnuHelp_Click(int index) {
     if (index == 0)
-        ShowAbout();
+        m_about->showAbout();
+}
+
+void frmMain::mnuBookMark_Click(int index) {
+    if (index == 0)
+        m_bookmarksFeature->showAddDialog();
+    else if (index == 1)
+        m_bookmarksFeature->showEditDialog();
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The main reading window. One class; each folder of the program contributes the handlers of
-// the behaviour it owns (search/, notes/, bookmarks/, output/, feast/, settings/, about/).
+// The main reading window. One class; search/ and notes/ contribute the handlers of the
+// behaviour they own, and the features (bookmarks, output, feast, options, about) are objects
+// it creates and calls.
 #include "platform/TextBox.h"
 #include "reader/DataControl.h"
 #include "reader/PageScrollBar.h"
+#include "reading/ReadingPosition.h"
 #include "reading/ReadingSession.h"
 #include "settings/Bookmarks.h"
 #include "settings/Preferences.h"
@@ -19,13 +21,19 @@
 #include <QScrollBar>
 #include <memory>
 
+class AboutFeature;
 class BookDatabase;
 class NoteSearchDialog;
 class SearchFeature;
+class BookmarksFeature;
+class FeastFeature;
+class OptionsFeature;
+class OutputFeature;
+class PagePrinter;
 class QAction;
 class QMenu;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public ReadingPosition {
     Q_OBJECT
 public:
     // The window owns the reader's preferences and bookmarks, as loaded from the settings store.
@@ -60,18 +68,32 @@ public:
     QAction* mnuView[6];
     QAction* mnuPara[11]; // 1 to 10
     QAction* mnuFont[5];
-    QAction* mnuTools[7]; // 1 to 6
-    QAction* mnuBookMark[12];
+    QAction* mnuTools[7];    // 1 to 6
+    QAction* mnuBookMark[3]; // 0 "&Add Bookmark", 1 "&Edit/Remove BookMarks"; the jump items
+                             // belong to the bookmarks feature
     QAction* mnuHelp[1];
     QMenu* menuSectionsPerPage;
     QMenu* menuFontSize;
 
     // The open book and where the reader is in it.
     ReadingSession& session() { return m_session; }
-    Recordset& book() { return m_session.book(); }
+    Recordset& book() override { return m_session.book(); }
     Preferences& preferences() { return m_preferences; }
     Bookmarks& bookmarks() { return m_bookmarks; }
     BookDatabase* database() const { return m_session.database(); }
+    BookmarksFeature& bookmarksFeature() { return *m_bookmarksFeature; }
+    FeastFeature& feast() { return *m_feast; }
+    PagePrinter& printer() { return *m_printer; }
+
+    // The splash window of the start, hidden before a start-up message can be covered by it.
+    void setSplashWindow(QWidget* splash) { m_splash = splash; }
+
+    // --- where the reader is (ReadingPosition) ---
+    void goToSection(qint64 id) override;
+    QString pageText() const override;
+    QString pageSelection() const override;
+    QString noteText() const override;
+    QString caption() const override;
 
     // --- start-up and shutdown (app/, reader/) ---
     // The load handler, steps 1 to 12, on the given book or the first found in the usual places.
@@ -114,22 +136,7 @@ public:
     void cmdBar_MouseUp(Qt::MouseButton button);
     void ShowNoteSearch();
 
-    // --- bookmarks (bookmarks/) ---
-    void CreateMenu();
     void mnuBookMark_Click(int index);
-
-    // --- options and about (settings/, about/) ---
-    void ShowOptions();
-    void ShowAbout();
-
-    // --- output (output/) ---
-    void PrintCurrentPage();
-    void ExportText();
-    void ShowTempWindow();
-    void CopyMainSelection();
-
-    // --- feast (feast/) ---
-    void ShowFeastWizard();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,7 +145,9 @@ protected:
 
 private:
     void buildControls();
+    void createFeatures();
     void buildMenus();
+    void showPreferences();
     void setTabOrder();
 
     void showPage();
@@ -148,6 +157,13 @@ private:
     ReadingSession m_session; // after the preferences, which it reads
     SearchFeature* m_search;
     QPointer<NoteSearchDialog> m_noteSearch;
+    std::unique_ptr<PagePrinter> m_printer;
+    AboutFeature* m_about = nullptr;
+    OptionsFeature* m_options = nullptr;
+    OutputFeature* m_output = nullptr;
+    BookmarksFeature* m_bookmarksFeature = nullptr;
+    FeastFeature* m_feast = nullptr;
+    QPointer<QWidget> m_splash;
     QString m_databaseName;
     bool m_unloaded = false;
     bool m_fillingNote = false; // the note box is being filled by the binding, not the reader

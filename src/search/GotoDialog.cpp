@@ -1,6 +1,6 @@
 #include "search/GotoDialog.h"
 
-#include "app/CenterForm.h"
+#include "platform/CenterForm.h"
 #include "platform/DialogFrame.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"

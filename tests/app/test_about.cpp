@@ -1,8 +1,9 @@
 // The splash window while the program starts, and the About box from Help > "&About...".
 #include "TestEnv.h"
 
-#include "about/frmAbout.h"
-#include "about/frmSplash.h"
+#include "NamedChild.h"
+#include "about/AboutBox.h"
+#include "about/SplashWindow.h"
 #include "reader/frmMain.h"
 
 #include <QAction>
@@ -33,9 +34,9 @@ bool textFits(const QLabel* label) {
     return label->contentsRect().contains(needed);
 }
 
-frmAbout* openAbout(frmMain& main) {
+AboutBox* openAbout(frmMain& main) {
     main.mnuHelp[0]->trigger();
-    return main.findChild<frmAbout*>();
+    return main.findChild<AboutBox*>();
 }
 } // namespace
 
@@ -57,40 +58,47 @@ void AboutTest::init() {
 }
 
 void AboutTest::splashShowsTheTitleInTheMiddleOfTheScreen() {
-    frmSplash splash;
+    SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     QVERIFY(centredOnScreen(&splash));
-    QCOMPARE(splash.lblTitle->text(), QString("Orrindel"));
-    QVERIFY(textFits(splash.lblTitle));
+    auto* title = child<QLabel>(&splash, "lblTitle");
+    auto* picture = child<QLabel>(&splash, "Picture1");
+    auto* face = child<QPushButton>(&splash, "Command1");
+    QVERIFY(title && picture && face);
+    QCOMPARE(title->text(), QString("Orrindel"));
+    QVERIFY(textFits(title));
     // The picture box lies inside the window with its margin, the title inside the picture box.
-    QVERIFY(splash.rect().contains(splash.Picture1->geometry()));
-    QVERIFY(splash.Picture1->rect().contains(splash.lblTitle->geometry()));
-    QVERIFY(splash.childAt(splash.Picture1->geometry().center()) != splash.Command1);
+    const QRect pictureInWindow(picture->mapTo(&splash, QPoint(0, 0)), picture->size());
+    QVERIFY(splash.rect().contains(pictureInWindow));
+    QVERIFY(picture->rect().contains(title->geometry()));
+    QVERIFY(splash.childAt(pictureInWindow.center()) != face);
 }
 
 void AboutTest::splashIsGoneOnceTheMainWindowHasLoaded() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     for (QWidget* window : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<frmSplash*>(window));
+        QVERIFY(!qobject_cast<SplashWindow*>(window));
 }
 
 void AboutTest::aboutBoxShowsTheTitle() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    frmAbout* about = openAbout(*main);
+    AboutBox* about = openAbout(*main);
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCOMPARE(about->windowTitle(), QString("About..."));
-    QCOMPARE(about->lblTitle->text(), QString("Orrindel: Study Tool"));
-    QVERIFY(textFits(about->lblTitle));
-    QVERIFY(about->rect().contains(about->cmdClose->geometry()));
+    auto* title = child<QLabel>(about, "lblTitle");
+    QVERIFY(title);
+    QCOMPARE(title->text(), QString("Orrindel: Study Tool"));
+    QVERIFY(textFits(title));
+    QVERIFY(about->rect().contains(child(about, "cmdClose")->geometry()));
     QVERIFY(centredOnScreen(about));
     QVERIFY(!about->isModal());
     // A second choice of the menu item brings back the same box.
     QCOMPARE(openAbout(*main), about);
-    QCOMPARE(main->findChildren<frmAbout*>().size(), 1);
+    QCOMPARE(main->findChildren<AboutBox*>().size(), 1);
 }
 
 void AboutTest::aboutBoxCloses_data() {
@@ -104,11 +112,11 @@ void AboutTest::aboutBoxCloses() {
     QFETCH(QString, how);
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QPointer<frmAbout> about = openAbout(*main);
+    QPointer<AboutBox> about = openAbout(*main);
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowActive(about));
     if (how == "close")
-        QTest::mouseClick(about->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(child(about, "cmdClose"), Qt::LeftButton);
     else if (how == "esc")
         QTest::keyClick(about, Qt::Key_Escape);
     else
@@ -123,7 +131,7 @@ void AboutTest::aboutBoxCloses() {
 void AboutTest::aboutBoxFromTheMenuStaysOpen() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QPointer<frmAbout> about = openAbout(*main);
+    QPointer<AboutBox> about = openAbout(*main);
     QVERIFY(about);
     settleActivationOn(main.get());
     QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "TestEnv.h"
 
-#include "about/frmSplash.h"
+#include "about/SplashWindow.h"
 #include "app/StartProgram.h"
 #include "reader/frmMain.h"
 
@@ -15,7 +15,7 @@ class SplashWatchingUi : public ScriptedUi {
 public:
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<frmSplash*>(window) && window->isVisible())
+            if (qobject_cast<SplashWindow*>(window) && window->isVisible())
                 splashOverMessage = true;
         return ScriptedUi::message(text, icon, buttons);
     }

@@ -1,7 +1,8 @@
 #include "TestEnv.h"
 
-#include "bookmarks/frmAddBookMark.h"
-#include "bookmarks/frmBookMark.h"
+#include "NamedChild.h"
+#include "bookmarks/AddBookmarkDialog.h"
+#include "bookmarks/EditBookmarksDialog.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
 #include "settings/SettingsStore.h"
@@ -49,33 +50,46 @@ void moveTo(frmMain* main, qint64 id) {
     main->book().findFirst("ID = " + QString::number(id));
 }
 
+QAction* bookmarkItem(frmMain* main, int index) {
+    return action(main, indexedName("mnuBookMark", index));
+}
+
 QStringList visibleBookmarkItems(frmMain* main) {
     QStringList captions;
     for (int i = 3; i <= 11; ++i)
-        if (main->mnuBookMark[i]->isVisible())
-            captions << main->mnuBookMark[i]->text();
+        if (bookmarkItem(main, i)->isVisible())
+            captions << bookmarkItem(main, i)->text();
     return captions;
 }
 
-QPointer<frmAddBookMark> openAddDialog(frmMain* main) {
-    main->mnuBookMark[0]->trigger();
-    return main->findChild<frmAddBookMark*>("frmAddBookMark");
+QLineEdit* descriptionBox(QWidget* dialog) {
+    return child<QLineEdit>(dialog, "txtAddBookMark");
 }
 
-QPointer<frmBookMark> openEditDialog(frmMain* main) {
+// A control of row r of the edit dialog, by its control array's name.
+template <typename T = QWidget> T* row(QWidget* edit, const char* name, int r) {
+    return child<T>(edit, name, r);
+}
+
+QPointer<AddBookmarkDialog> openAddDialog(frmMain* main) {
+    main->mnuBookMark[0]->trigger();
+    return main->findChild<AddBookmarkDialog*>("frmAddBookMark");
+}
+
+QPointer<EditBookmarksDialog> openEditDialog(frmMain* main) {
     main->mnuBookMark[1]->trigger();
-    return main->findChild<frmBookMark*>("frmBookMark");
+    return main->findChild<EditBookmarksDialog*>("frmBookMark");
 }
 
 // Types a description into the open add dialog and presses Enter ("&Ok" is the default).
-void typeAndConfirm(frmAddBookMark* dialog, const QString& description) {
-    dialog->txtAddBookMark->clear();
-    QTest::keyClicks(dialog->txtAddBookMark, description);
-    QTest::keyClick(dialog->txtAddBookMark, Qt::Key_Return);
+void typeAndConfirm(AddBookmarkDialog* dialog, const QString& description) {
+    descriptionBox(dialog)->clear();
+    QTest::keyClicks(descriptionBox(dialog), description);
+    QTest::keyClick(descriptionBox(dialog), Qt::Key_Return);
 }
 
 void addBookmark(frmMain* main, const QString& description) {
-    QPointer<frmAddBookMark> dialog = openAddDialog(main);
+    QPointer<AddBookmarkDialog> dialog = openAddDialog(main);
     QVERIFY(dialog);
     typeAndConfirm(dialog, description);
     QTRY_VERIFY(!dialog);
@@ -162,12 +176,12 @@ void BookmarksTest::addFillsTheFirstSlotFromTheCurrentSection() {
     QVERIFY(main);
     moveTo(main.get(), 1010);
 
-    QPointer<frmAddBookMark> dialog = openAddDialog(main.get());
+    QPointer<AddBookmarkDialog> dialog = openAddDialog(main.get());
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), caption);
     // A second "&Add Bookmark" brings the same dialog forward.
     main->mnuBookMark[0]->trigger();
-    QCOMPARE(main->findChildren<frmAddBookMark*>().size(), 1);
+    QCOMPARE(main->findChildren<AddBookmarkDialog*>().size(), 1);
 
     typeAndConfirm(dialog, typed);
     QTRY_VERIFY(!dialog);
@@ -203,7 +217,7 @@ void BookmarksTest::emptyAndBlankDescriptions() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
 
-    QPointer<frmAddBookMark> dialog = openAddDialog(main.get());
+    QPointer<AddBookmarkDialog> dialog = openAddDialog(main.get());
     typeAndConfirm(dialog, typed);
     QCOMPARE(scriptedUi->messageTexts(), messages);
     for (const ShownMessage& m : scriptedUi->messages)
@@ -222,7 +236,7 @@ void BookmarksTest::tenthBookmarkIsRefusedUntilOneIsRemoved() {
     QVERIFY(main);
     QCOMPARE(visibleBookmarkItems(main.get()).size(), 9);
 
-    QPointer<frmAddBookMark> add = openAddDialog(main.get());
+    QPointer<AddBookmarkDialog> add = openAddDialog(main.get());
     typeAndConfirm(add, "tenth");
     QCOMPARE(scriptedUi->messageTexts(),
              QStringList{"There are no more free spaces for your bookmarks. Use the BOOKMARK menu "
@@ -230,13 +244,13 @@ void BookmarksTest::tenthBookmarkIsRefusedUntilOneIsRemoved() {
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QVERIFY(add && add->isVisible());
     QCOMPARE(main->bookmarks()[9].text, QString());
-    QTest::mouseClick(add->cmdAddBookMark[1], Qt::LeftButton);
+    QTest::mouseClick(child(add, "cmdAddBookMark(1)"), Qt::LeftButton);
     QTRY_VERIFY(!add);
 
-    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QPointer<EditBookmarksDialog> edit = openEditDialog(main.get());
     QVERIFY(edit);
-    QTest::mouseClick(edit->cmdClear[4], Qt::LeftButton);
-    QTest::mouseClick(edit->cmdBookmark[1], Qt::LeftButton);
+    QTest::mouseClick(row<QPushButton>(edit, "cmdClear", 4), Qt::LeftButton);
+    QTest::mouseClick(row<QPushButton>(edit, "cmdBookmark", 1), Qt::LeftButton);
     QTRY_VERIFY(!edit);
 
     moveTo(main.get(), 1110);
@@ -266,41 +280,45 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     const QStringList before{"Romans first", "1 Thessalonians middle", "  last"};
     QCOMPARE(visibleBookmarkItems(main.get()), before);
 
-    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QPointer<EditBookmarksDialog> edit = openEditDialog(main.get());
     QVERIFY(edit);
     QVERIFY(scriptedUi->messages.isEmpty());
-    for (int r = 0; r < frmBookMark::Rows; ++r) {
-        QCOMPARE(edit->txtBookmark[r]->isVisible(), r < 3);
-        QCOMPARE(edit->cmdClear[r]->isVisible(), r < 3);
+    for (int r = 0; r < EditBookmarksDialog::Rows; ++r) {
+        QCOMPARE(row<QLineEdit>(edit, "txtBookmark", r)->isVisible(), r < 3);
+        QCOMPARE(row<QPushButton>(edit, "cmdClear", r)->isVisible(), r < 3);
         if (r >= 3)
             continue;
         // Nothing squeezed: the description keeps its design width, left of its Clear button,
         // and the row lies inside the frame.
-        QVERIFY(edit->txtBookmark[r]->width() >= Twips::toPixelsX(4900));
-        QVERIFY(edit->txtBookmark[r]->geometry().right() < edit->cmdClear[r]->x());
-        QVERIFY(edit->famBookMark->rect().contains(edit->cmdClear[r]->geometry()));
+        QVERIFY(row<QLineEdit>(edit, "txtBookmark", r)->width() >= Twips::toPixelsX(4900));
+        QVERIFY(row<QLineEdit>(edit, "txtBookmark", r)->geometry().right() <
+                row<QPushButton>(edit, "cmdClear", r)->x());
+        QVERIFY(child(edit, "famBookMark")
+                    ->rect()
+                    .contains(row<QPushButton>(edit, "cmdClear", r)->geometry()));
     }
-    QCOMPARE(edit->lblSection[1]->text(), QString("1 Thessalonians"));
-    QCOMPARE(edit->Label1[1]->text(), QString("4"));
-    QCOMPARE(edit->txtBookmark[1]->text(), QString("middle"));
-    QCOMPARE(edit->txtBookmark[1]->cursorPosition(), 0); // a long text shows its beginning
+    QCOMPARE(row<QLabel>(edit, "lblSection", 1)->text(), QString("1 Thessalonians"));
+    QCOMPARE(row<QLabel>(edit, "Label1", 1)->text(), QString("4"));
+    QCOMPARE(row<QLineEdit>(edit, "txtBookmark", 1)->text(), QString("middle"));
+    QCOMPARE(row<QLineEdit>(edit, "txtBookmark", 1)->cursorPosition(),
+             0); // a long text shows its beginning
 
     // Enter on a focused button presses that button, not the default "&Ok".
-    edit->cmdClear[1]->setFocus();
-    QTest::keyClick(edit->cmdClear[1], Qt::Key_Return);
+    row<QPushButton>(edit, "cmdClear", 1)->setFocus();
+    QTest::keyClick(row<QPushButton>(edit, "cmdClear", 1), Qt::Key_Return);
     QVERIFY(edit);
-    QVERIFY(!edit->txtBookmark[1]->isVisible());
-    QVERIFY(!edit->cmdClear[1]->isVisible());
-    QVERIFY(edit->lblSection[1]->isVisible());
-    QCOMPARE(edit->lblSection[1]->text(), QString());
-    QCOMPARE(edit->Label1[1]->text(), QString());
-    edit->txtBookmark[2]->selectAll();
-    QTest::keyClicks(edit->txtBookmark[2], "last edited");
+    QVERIFY(!row<QLineEdit>(edit, "txtBookmark", 1)->isVisible());
+    QVERIFY(!row<QPushButton>(edit, "cmdClear", 1)->isVisible());
+    QVERIFY(row<QLabel>(edit, "lblSection", 1)->isVisible());
+    QCOMPARE(row<QLabel>(edit, "lblSection", 1)->text(), QString());
+    QCOMPARE(row<QLabel>(edit, "Label1", 1)->text(), QString());
+    row<QLineEdit>(edit, "txtBookmark", 2)->selectAll();
+    QTest::keyClicks(row<QLineEdit>(edit, "txtBookmark", 2), "last edited");
 
     if (button < 0)
-        QTest::keyClick(edit->txtBookmark[2], Qt::Key_Escape);
+        QTest::keyClick(row<QLineEdit>(edit, "txtBookmark", 2), Qt::Key_Escape);
     else
-        QTest::mouseClick(edit->cmdBookmark[button], Qt::LeftButton);
+        QTest::mouseClick(row<QPushButton>(edit, "cmdBookmark", button), Qt::LeftButton);
     QTRY_VERIFY(!edit);
 
     if (button != 1) {
@@ -331,13 +349,13 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
 void BookmarksTest::editDialogWithNoBookmarksSaysSo() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QPointer<EditBookmarksDialog> edit = openEditDialog(main.get());
     QVERIFY(edit && edit->isVisible());
     QCOMPARE(scriptedUi->messageTexts(),
              QStringList{" There are no Bookmarks to edit/remove. Please add at least one."});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    for (int r = 0; r < frmBookMark::Rows; ++r)
-        QVERIFY(!edit->txtBookmark[r]->isVisible());
+    for (int r = 0; r < EditBookmarksDialog::Rows; ++r)
+        QVERIFY(!row<QLineEdit>(edit, "txtBookmark", r)->isVisible());
     edit->close();
 }
 
@@ -349,21 +367,24 @@ void BookmarksTest::bookmarkAddedWhileTheEditDialogIsOpenIsKept() {
     rows[5].roman = QString("1 Thessalonians");
     auto main = startProgramOn(rows);
     QVERIFY(main);
-    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QPointer<EditBookmarksDialog> edit = openEditDialog(main.get());
     QVERIFY(edit);
-    QTest::mouseClick(edit->cmdClear[0], Qt::LeftButton);
+    QTest::mouseClick(row<QPushButton>(edit, "cmdClear", 0), Qt::LeftButton);
 
     moveTo(main.get(), 1050);
     addBookmark(main.get(), "added later");
-    QVERIFY(edit->txtBookmark[2]->isVisible());
-    QCOMPARE(edit->txtBookmark[2]->text(), QString("added later"));
-    QCOMPARE(edit->Label1[2]->text(), QString("6"));
+    QVERIFY(row<QLineEdit>(edit, "txtBookmark", 2)->isVisible());
+    QCOMPARE(row<QLineEdit>(edit, "txtBookmark", 2)->text(), QString("added later"));
+    QCOMPARE(row<QLabel>(edit, "Label1", 2)->text(), QString("6"));
     // The longer section label widens the dialog rather than squeeze the row.
-    QVERIFY(edit->txtBookmark[2]->width() >= Twips::toPixelsX(4900));
-    QVERIFY(edit->txtBookmark[2]->geometry().right() < edit->cmdClear[2]->x());
-    QVERIFY(edit->famBookMark->rect().contains(edit->cmdClear[2]->geometry()));
+    QVERIFY(row<QLineEdit>(edit, "txtBookmark", 2)->width() >= Twips::toPixelsX(4900));
+    QVERIFY(row<QLineEdit>(edit, "txtBookmark", 2)->geometry().right() <
+            row<QPushButton>(edit, "cmdClear", 2)->x());
+    QVERIFY(child(edit, "famBookMark")
+                ->rect()
+                .contains(row<QPushButton>(edit, "cmdClear", 2)->geometry()));
 
-    QTest::mouseClick(edit->cmdBookmark[1], Qt::LeftButton);
+    QTest::mouseClick(row<QPushButton>(edit, "cmdBookmark", 1), Qt::LeftButton);
     QTRY_VERIFY(!edit);
     QCOMPARE(visibleBookmarkItems(main.get()),
              (QStringList{"Romans second", "1 Thessalonians added later"}));
@@ -391,19 +412,19 @@ void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog() {
     addBookmark(main.get(), "below one");
     QCOMPARE(main->bookmarks()[1].id, QString::number(id));
 
-    QPointer<frmBookMark> edit = openEditDialog(main.get());
+    QPointer<EditBookmarksDialog> edit = openEditDialog(main.get());
     QVERIFY(edit);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QVERIFY(edit->txtBookmark[1]->isVisible());
-    QCOMPARE(edit->txtBookmark[1]->text(), QString("below one"));
-    QTest::mouseClick(edit->cmdClear[0], Qt::LeftButton);
-    QTest::mouseClick(edit->cmdBookmark[1], Qt::LeftButton);
+    QVERIFY(row<QLineEdit>(edit, "txtBookmark", 1)->isVisible());
+    QCOMPARE(row<QLineEdit>(edit, "txtBookmark", 1)->text(), QString("below one"));
+    QTest::mouseClick(row<QPushButton>(edit, "cmdClear", 0), Qt::LeftButton);
+    QTest::mouseClick(row<QPushButton>(edit, "cmdBookmark", 1), Qt::LeftButton);
     QTRY_VERIFY(!edit);
 
     QCOMPARE(visibleBookmarkItems(main.get()), QStringList{"Romans below one"});
     QCOMPARE(main->bookmarks()[0].id, QString::number(id));
     moveTo(main.get(), 1000);
-    main->mnuBookMark[3]->trigger();
+    bookmarkItem(main.get(), 3)->trigger();
     QCOMPARE(currentId(main.get()), id);
 }
 
@@ -432,7 +453,7 @@ void BookmarksTest::menuItemJumpsByNumericId() {
     moveTo(main.get(), 1020);
     QVERIFY(main->txtMain->text().startsWith("Section 3 text."));
 
-    main->mnuBookMark[item]->trigger();
+    bookmarkItem(main.get(), item)->trigger();
     QCOMPARE(currentId(main.get()), expectedId);
     const int section = int(expectedId - 1000) / 10 + 1;
     QVERIFY2(main->txtMain->text().startsWith(QStringLiteral("Section %1 text.").arg(section)),

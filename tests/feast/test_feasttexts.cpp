@@ -1,6 +1,5 @@
 #include "TestEnv.h"
 
-#include "app/ConstantTables.h"
 #include "feast/FeastFile.h"
 
 #include <QTest>
@@ -9,7 +8,6 @@
 class FeastTextsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillConstantTables(); }
     void preselectedFeast_data();
     void preselectedFeast();
     void headerLine_data();

@@ -1,10 +1,11 @@
+#include "NamedChild.h"
 #include "TestEnv.h"
 
-#include "app/Globals.h"
 #include "book/Recordset.h"
+#include "feast/FeastFeature.h"
 #include "feast/FeastFile.h"
-#include "feast/frmFeast.h"
-#include "feast/frmFeastSelect.h"
+#include "feast/FeastSelectDialog.h"
+#include "feast/FeastWizard.h"
 #include "platform/Clock.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -41,18 +43,37 @@ QList<SectionRow> bookWith(int matches, const QString& word = "grace") {
     return rows;
 }
 
-frmFeast* openWizard() {
-    frmMain::instance()->mnuTools[6]->trigger();
-    return frmFeast::instance();
+FeastWizard* openWizard(frmMain* main) {
+    main->mnuTools[6]->trigger();
+    return main->findChild<FeastWizard*>();
+}
+
+// The open wizard, or nullptr once it has closed.
+FeastWizard* openedWizard(frmMain* main) {
+    return main ? main->findChild<FeastWizard*>() : nullptr;
+}
+
+QLabel* stepNumber(QWidget* wizard) {
+    return child<QLabel>(wizard, "lblStepNumber");
+}
+
+QPushButton* button(QWidget* window, const char* name, int index) {
+    return child<QPushButton>(window, name, index);
+}
+
+QListWidget* listOf(QWidget* select) {
+    return child<QListWidget>(select, "lstFeast");
 }
 
 // The frames a reader can see.
-QList<int> visibleFrames(frmFeast* wizard) {
+QList<int> visibleFrames(FeastWizard* wizard) {
     QList<int> shown;
-    for (int i = 0; i < 5; ++i)
-        if (wizard->famFeast[i]->isVisibleTo(wizard) &&
-            wizard->rect().intersects(wizard->famFeast[i]->geometry()))
+    for (int i = 0; i < 5; ++i) {
+        const QWidget* frame = child(wizard, "famFeast", i);
+        if (frame->isVisibleTo(wizard) &&
+            wizard->rect().intersects(QRect(frame->mapTo(wizard, QPoint(0, 0)), frame->size())))
             shown << i;
+    }
     return shown;
 }
 
@@ -80,24 +101,26 @@ void clickRow(QListWidget* list, int row) {
 
 // Takes the wizard from step 1 to step 4 with this theme, and runs Next there; `inSelection`
 // drives the selection window if it opens.
-void searchFor(frmFeast* wizard, const QString& theme,
-               std::function<void(frmFeastSelect*)> inSelection = {}) {
-    for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(wizard->cmdNext[i], Qt::LeftButton);
-    wizard->txtConcept->setText(theme);
+void searchFor(FeastWizard* wizard, const QString& theme,
+               std::function<void(FeastSelectDialog*)> inSelection = {}) {
+    // From whichever step the wizard shows, on to step 4.
+    const int from = stepNumber(wizard)->text().left(1).toInt();
+    for (int i = from - 1; i < 3; ++i)
+        QTest::mouseClick(button(wizard, "cmdNext", i), Qt::LeftButton);
+    child<QLineEdit>(wizard, "txtConcept")->setText(theme);
     if (inSelection)
         driveModal(wizard, [inSelection](QWidget* modal) {
-            auto* select = qobject_cast<frmFeastSelect*>(modal);
+            auto* select = qobject_cast<FeastSelectDialog*>(modal);
             QVERIFY(select);
             inSelection(select);
         });
-    QTest::mouseClick(wizard->cmdNext[3], Qt::LeftButton);
+    QTest::mouseClick(button(wizard, "cmdNext", 3), Qt::LeftButton);
 }
 
-void chooseRows(frmFeastSelect* select, const QList<int>& rows) {
+void chooseRows(FeastSelectDialog* select, const QList<int>& rows) {
     for (int row : rows)
-        clickRow(select->lstFeast, row);
-    QTest::mouseClick(select->cmdFeastSelect[1], Qt::LeftButton);
+        clickRow(listOf(select), row);
+    QTest::mouseClick(button(select, "cmdFeastSelect", 1), Qt::LeftButton);
 }
 
 } // namespace
@@ -129,22 +152,24 @@ private slots:
 
 private:
     std::unique_ptr<frmMain> main;
+    // The writings the wizard assembled; they stay after it closes.
+    const QStringList& writings() const { return main->feast().writings(); }
     QTemporaryDir folder;
     void start(const QList<SectionRow>& rows);
-    frmFeast* wizardOnStepFive(int matches, const QList<int>& rows);
+    FeastWizard* wizardOnStepFive(int matches, const QList<int>& rows);
 };
 
 void FeastWizardTest::init() {
     clearSettings();
     scriptedUi->clear();
-    FeastWritings = QStringList{QString()};
     Clock::setToday(QDate(2023, 12, 25));
 }
 
 void FeastWizardTest::cleanup() {
     // An open wizard goes with the main window, its record set after the book it reads.
+    QPointer<FeastWizard> wizard = openedWizard(main.get());
     main.reset();
-    QVERIFY(!frmFeast::instance());
+    QVERIFY(!wizard);
     Clock::setToday(QDate());
 }
 
@@ -153,35 +178,36 @@ void FeastWizardTest::start(const QList<SectionRow>& rows) {
     QVERIFY(main);
 }
 
-frmFeast* FeastWizardTest::wizardOnStepFive(int matches, const QList<int>& rows) {
+FeastWizard* FeastWizardTest::wizardOnStepFive(int matches, const QList<int>& rows) {
     start(bookWith(matches));
-    frmFeast* wizard = openWizard();
-    wizard->txtCommunityName->setText("Hamlet of Ash");
-    searchFor(wizard, "grace", [rows](frmFeastSelect* select) { chooseRows(select, rows); });
+    FeastWizard* wizard = openWizard(main.get());
+    child<TextBox>(wizard, "txtCommunityName")->setText("Hamlet of Ash");
+    searchFor(wizard, "grace", [rows](FeastSelectDialog* select) { chooseRows(select, rows); });
     return wizard;
 }
 
 void FeastWizardTest::opensOnStepOneWithItsSetUp() {
     start(bookWith(2));
     main->preferences().communityName = "Hamlet of Ash"; // as read at start-up
-    frmFeast* wizard = openWizard();
+    FeastWizard* wizard = openWizard(main.get());
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QString("19-Day Feast Preparation Wizard"));
-    QCOMPARE(wizard->lblStepNumber->text(), QString("1 of 5"));
-    QCOMPARE(wizard->lblStepNumber->font().pointSizeF(), 13.5);
+    QCOMPARE(stepNumber(wizard)->text(), QString("1 of 5"));
+    QCOMPARE(stepNumber(wizard)->font().pointSizeF(), 13.5);
     QCOMPARE(wizard->font().pointSizeF(), 8.25);
     QCOMPARE(visibleFrames(wizard), QList<int>{0});
-    QCOMPARE(wizard->txtCommunityName->text(), QString("Hamlet of Ash"));
-    QCOMPARE(wizard->txtCommunityName->selStart(), 13);
-    QCOMPARE(wizard->txtCommunityName->selLength(), 0);
-    QCOMPARE(wizard->cmbNumber->count(), 19);
-    QCOMPARE(wizard->cmbNumber->currentText(), QString("5"));
-    QCOMPARE(wizard->cmbFeastname->count(), 19);
-    QCOMPARE(wizard->cmbFeastname->itemText(0), QString("Splendor (March 21)"));
-    QCOMPARE(wizard->cmbFeastname->currentText(), QString("Honour (December 31)"));
+    QCOMPARE(child<TextBox>(wizard, "txtCommunityName")->text(), QString("Hamlet of Ash"));
+    QCOMPARE(child<TextBox>(wizard, "txtCommunityName")->selStart(), 13);
+    QCOMPARE(child<TextBox>(wizard, "txtCommunityName")->selLength(), 0);
+    QCOMPARE(child<QComboBox>(wizard, "cmbNumber")->count(), 19);
+    QCOMPARE(child<QComboBox>(wizard, "cmbNumber")->currentText(), QString("5"));
+    QCOMPARE(child<QComboBox>(wizard, "cmbFeastname")->count(), 19);
+    QCOMPARE(child<QComboBox>(wizard, "cmbFeastname")->itemText(0), QString("Splendor (March 21)"));
+    QCOMPARE(child<QComboBox>(wizard, "cmbFeastname")->currentText(),
+             QString("Honour (December 31)"));
     // The wizard's search never moves the reader's page.
     const auto before = main->book().bookmark();
-    searchFor(wizard, "grace", [](frmFeastSelect* select) { chooseRows(select, {0}); });
+    searchFor(wizard, "grace", [](FeastSelectDialog* select) { chooseRows(select, {0}); });
     QCOMPARE(main->book().bookmark(), before);
 
     QCOMPARE(wizard->size(), Twips::sizeToPixels(4365, 2310));
@@ -192,20 +218,24 @@ void FeastWizardTest::opensOnStepOneWithItsSetUp() {
                  qPrintable(label->objectName()));
     // Every Feast fits the list's text field (its text is drawn a pixel inside the field).
     QStyleOptionComboBox option;
-    option.initFrom(wizard->cmbFeastname);
-    const int field = wizard->style()
-                          ->subControlRect(QStyle::CC_ComboBox, &option,
-                                           QStyle::SC_ComboBoxEditField, wizard->cmbFeastname)
-                          .width();
-    for (int i = 0; i < wizard->cmbFeastname->count(); ++i) {
-        const QString item = wizard->cmbFeastname->itemText(i);
-        QVERIFY2(wizard->cmbFeastname->fontMetrics().horizontalAdvance(item) <= field - 2,
+    option.initFrom(child<QComboBox>(wizard, "cmbFeastname"));
+    const int field =
+        wizard->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                             child<QComboBox>(wizard, "cmbFeastname"))
+            .width();
+    for (int i = 0; i < child<QComboBox>(wizard, "cmbFeastname")->count(); ++i) {
+        const QString item = child<QComboBox>(wizard, "cmbFeastname")->itemText(i);
+        QVERIFY2(child<QComboBox>(wizard, "cmbFeastname")->fontMetrics().horizontalAdvance(item) <=
+                     field - 2,
                  qPrintable(item));
     }
-    QVERIFY(wizard->famFeast[1]->rect().contains(wizard->cmbFeastname->geometry()));
+    QVERIFY(child<QGroupBox>(wizard, "famFeast", 1)
+                ->rect()
+                .contains(child<QComboBox>(wizard, "cmbFeastname")->geometry()));
     // Every button shows its caption with the style's margins, inside its frame, and no two
     // buttons of a frame overlap.
-    for (QGroupBox* frame : wizard->famFeast) {
+    for (QGroupBox* frame : wizard->findChildren<QGroupBox*>(QRegularExpression("^famFeast"))) {
         const QList<QPushButton*> buttons =
             frame->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
         for (QPushButton* button : buttons) {
@@ -225,55 +255,55 @@ void FeastWizardTest::opensOnStepOneWithItsSetUp() {
 
 void FeastWizardTest::secondOpeningOnlyBringsItToFront() {
     start(bookWith(2));
-    frmFeast* wizard = openWizard();
-    QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
-    wizard->cmbNumber->setCurrentIndex(9);
-    QCOMPARE(openWizard(), wizard);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("2 of 5"));
-    QCOMPARE(wizard->cmbNumber->currentText(), QString("10"));
-    QCOMPARE(wizard->cmbFeastname->count(), 19);
+    FeastWizard* wizard = openWizard(main.get());
+    QTest::mouseClick(button(wizard, "cmdNext", 0), Qt::LeftButton);
+    child<QComboBox>(wizard, "cmbNumber")->setCurrentIndex(9);
+    QCOMPARE(openWizard(main.get()), wizard);
+    QCOMPARE(stepNumber(wizard)->text(), QString("2 of 5"));
+    QCOMPARE(child<QComboBox>(wizard, "cmbNumber")->currentText(), QString("10"));
+    QCOMPARE(child<QComboBox>(wizard, "cmbFeastname")->count(), 19);
 
     // Closed by its close box, it starts afresh next time.
     wizard->close();
-    QTRY_VERIFY(!frmFeast::instance());
-    wizard = openWizard();
-    QCOMPARE(wizard->lblStepNumber->text(), QString("1 of 5"));
-    QCOMPARE(wizard->cmbNumber->currentText(), QString("5"));
+    QTRY_VERIFY(!openedWizard(main.get()));
+    wizard = openWizard(main.get());
+    QCOMPARE(stepNumber(wizard)->text(), QString("1 of 5"));
+    QCOMPARE(child<QComboBox>(wizard, "cmbNumber")->currentText(), QString("5"));
 }
 
 void FeastWizardTest::stepsMoveOneFrameAtATime() {
     start(bookWith(2));
-    frmFeast* wizard = openWizard();
+    FeastWizard* wizard = openWizard(main.get());
     for (int step = 1; step <= 3; ++step) {
-        QTest::mouseClick(wizard->cmdNext[step - 1], Qt::LeftButton);
-        QCOMPARE(wizard->lblStepNumber->text(), QString("%1 of 5").arg(step + 1));
+        QTest::mouseClick(button(wizard, "cmdNext", step - 1), Qt::LeftButton);
+        QCOMPARE(stepNumber(wizard)->text(), QString("%1 of 5").arg(step + 1));
         QCOMPARE(visibleFrames(wizard), QList<int>{step});
     }
-    QTest::mouseClick(wizard->cmdPrevious[2], Qt::LeftButton);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("3 of 5"));
+    QTest::mouseClick(button(wizard, "cmdPrevious", 2), Qt::LeftButton);
+    QCOMPARE(stepNumber(wizard)->text(), QString("3 of 5"));
     QCOMPARE(visibleFrames(wizard), QList<int>{2});
-    QTest::mouseClick(wizard->cmdPrevious[1], Qt::LeftButton);
-    QTest::mouseClick(wizard->cmdPrevious[0], Qt::LeftButton);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("1 of 5"));
+    QTest::mouseClick(button(wizard, "cmdPrevious", 1), Qt::LeftButton);
+    QTest::mouseClick(button(wizard, "cmdPrevious", 0), Qt::LeftButton);
+    QCOMPARE(stepNumber(wizard)->text(), QString("1 of 5"));
     QCOMPARE(visibleFrames(wizard), QList<int>{0});
 
     // Previous on step 5 shows step 4 with the theme kept; Next there searches again.
-    searchFor(wizard, " grace ", [](frmFeastSelect* select) { chooseRows(select, {0}); });
-    QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
+    searchFor(wizard, " grace ", [](FeastSelectDialog* select) { chooseRows(select, {0}); });
+    QCOMPARE(stepNumber(wizard)->text(), QString("5 of 5"));
     QCOMPARE(visibleFrames(wizard), QList<int>{4});
-    QTest::mouseClick(wizard->cmdPrevious[3], Qt::LeftButton);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
-    QCOMPARE(wizard->txtConcept->text(), QString(" grace "));
+    QTest::mouseClick(button(wizard, "cmdPrevious", 3), Qt::LeftButton);
+    QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
+    QCOMPARE(child<QLineEdit>(wizard, "txtConcept")->text(), QString(" grace "));
     driveModal(wizard,
-               [](QWidget* modal) { chooseRows(qobject_cast<frmFeastSelect*>(modal), {1}); });
-    QTest::mouseClick(wizard->cmdNext[3], Qt::LeftButton);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
-    QCOMPARE(FeastWritings.size(), 2);
-    QVERIFY(FeastWritings[1].contains("Text 2 about grace"));
+               [](QWidget* modal) { chooseRows(qobject_cast<FeastSelectDialog*>(modal), {1}); });
+    QTest::mouseClick(button(wizard, "cmdNext", 3), Qt::LeftButton);
+    QCOMPARE(stepNumber(wizard)->text(), QString("5 of 5"));
+    QCOMPARE(writings().size(), 2);
+    QVERIFY(writings()[1].contains("Text 2 about grace"));
 
-    QTest::mouseClick(wizard->cmdcancel, Qt::LeftButton);
-    QTRY_VERIFY(!frmFeast::instance());
-    QCOMPARE(FeastWritings.size(), 2); // closing keeps the writings
+    QTest::mouseClick(child<QPushButton>(wizard, "cmdcancel"), Qt::LeftButton);
+    QTRY_VERIFY(!openedWizard(main.get()));
+    QCOMPARE(writings().size(), 2); // closing keeps the writings
 }
 
 void FeastWizardTest::communityNameStoredAtOnce_data() {
@@ -285,24 +315,24 @@ void FeastWizardTest::communityNameStoredAtOnce_data() {
 void FeastWizardTest::communityNameStoredAtOnce() {
     QFETCH(QString, typed);
     start(bookWith(2));
-    frmFeast* wizard = openWizard();
-    wizard->txtCommunityName->setText(QString());
-    QTest::keyClicks(wizard->txtCommunityName, typed);
-    QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("2 of 5"));
+    FeastWizard* wizard = openWizard(main.get());
+    child<TextBox>(wizard, "txtCommunityName")->setText(QString());
+    QTest::keyClicks(child<TextBox>(wizard, "txtCommunityName"), typed);
+    QTest::mouseClick(button(wizard, "cmdNext", 0), Qt::LeftButton);
+    QCOMPARE(stepNumber(wizard)->text(), QString("2 of 5"));
     QCOMPARE(main->preferences().communityName, typed);
     QCOMPARE(SettingsStore::read("CommunityName", "absent"), typed);
 }
 
 void FeastWizardTest::blankThemeRefused() {
     start(bookWith(2));
-    frmFeast* wizard = openWizard();
+    FeastWizard* wizard = openWizard(main.get());
     searchFor(wizard, "   ");
     QCOMPARE(scriptedUi->messageTexts(),
              QStringList{"Please enter a concept or theme for this Feast."});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
-    QCOMPARE(wizard->datFeast->recordSource(), QString("tblMain"));
+    QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
+    QCOMPARE(child<Recordset>(wizard, "datFeast")->recordSource(), QString("tblMain"));
 }
 
 void FeastWizardTest::themeNotFound_data() {
@@ -322,13 +352,13 @@ void FeastWizardTest::themeNotFound() {
     QFETCH(QString, message);
     QFETCH(MsgIcon, icon);
     start(bookWith(2));
-    frmFeast* wizard = openWizard();
+    FeastWizard* wizard = openWizard(main.get());
     searchFor(wizard, theme);
     QCOMPARE(scriptedUi->messageTexts(), QStringList{message});
     QCOMPARE(scriptedUi->messages[0].icon, icon);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
-    QCOMPARE(wizard->datFeast->recordSource(), QString("tblMain"));
-    QCOMPARE(wizard->datFeast->recordCount(), 4);
+    QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
+    QCOMPARE(child<Recordset>(wizard, "datFeast")->recordSource(), QString("tblMain"));
+    QCOMPARE(child<Recordset>(wizard, "datFeast")->recordCount(), 4);
 }
 
 void FeastWizardTest::themeWithApostrophe() {
@@ -336,13 +366,13 @@ void FeastWizardTest::themeWithApostrophe() {
     rows.append({50, "On the Lord's day.", 9, "Romans"});
     rows.append({51, "The Lords of old.", 9, "Romans"});
     start(rows);
-    frmFeast* wizard = openWizard();
-    wizard->cmbNumber->setCurrentIndex(0);
+    FeastWizard* wizard = openWizard(main.get());
+    child<QComboBox>(wizard, "cmbNumber")->setCurrentIndex(0);
     QStringList listed;
-    searchFor(wizard, "lord's", [&listed](frmFeastSelect* select) {
-        for (int i = 0; i < select->lstFeast->count(); ++i)
-            listed << select->lstFeast->item(i)->text();
-        QTest::mouseClick(select->cmdFeastSelect[0], Qt::LeftButton);
+    searchFor(wizard, "lord's", [&listed](FeastSelectDialog* select) {
+        for (int i = 0; i < listOf(select)->count(); ++i)
+            listed << listOf(select)->item(i)->text();
+        QTest::mouseClick(button(select, "cmdFeastSelect", 0), Qt::LeftButton);
     });
     QCOMPARE(listed, QStringList{"Page: 9    On the Lord's day...."});
     QVERIFY(scriptedUi->messages.isEmpty());
@@ -359,12 +389,12 @@ void FeastWizardTest::fewerFoundThanRequested() {
     QFETCH(int, matches);
     QFETCH(bool, asked);
     start(bookWith(matches));
-    frmFeast* wizard = openWizard();
+    FeastWizard* wizard = openWizard(main.get());
     scriptedUi->answers.enqueue(MsgAnswer::No);
     bool selectionShown = false;
-    searchFor(wizard, "grace", [&selectionShown](frmFeastSelect* select) {
+    searchFor(wizard, "grace", [&selectionShown](FeastSelectDialog* select) {
         selectionShown = true;
-        QTest::mouseClick(select->cmdFeastSelect[0], Qt::LeftButton);
+        QTest::mouseClick(button(select, "cmdFeastSelect", 0), Qt::LeftButton);
     });
     if (asked) {
         QCOMPARE(
@@ -377,47 +407,47 @@ void FeastWizardTest::fewerFoundThanRequested() {
         QVERIFY(scriptedUi->messages.isEmpty());
         QVERIFY(selectionShown);
     }
-    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
+    QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
 }
 
 void FeastWizardTest::atMost500Rows() {
     start(bookWith(600));
-    frmFeast* wizard = openWizard();
+    FeastWizard* wizard = openWizard(main.get());
     int rows = 0;
     QString caption;
     qint64 lastId = 0;
-    searchFor(wizard, "grace", [&](frmFeastSelect* select) {
-        rows = select->lstFeast->count();
+    searchFor(wizard, "grace", [&](FeastSelectDialog* select) {
+        rows = listOf(select)->count();
         caption = select->windowTitle();
-        lastId = select->SectionIDs.back();
-        QCOMPARE(int(select->SectionIDs.size()), rows);
+        lastId = select->sectionIds().back();
+        QCOMPARE(int(select->sectionIds().size()), rows);
         chooseRows(select, {499});
     });
     QCOMPARE(rows, 500);
     QCOMPARE(caption, QString("Only 500 headers can be shown"));
     QCOMPARE(lastId, 500);
-    QVERIFY(FeastWritings.value(1).contains("Text 500 about"));
+    QVERIFY(writings().value(1).contains("Text 500 about"));
 }
 
 void FeastWizardTest::chosenRowsInListOrder() {
     start(bookWith(6));
-    frmFeast* wizard = openWizard();
-    wizard->txtCommunityName->setText("Hamlet of Ash");
+    FeastWizard* wizard = openWizard(main.get());
+    child<TextBox>(wizard, "txtCommunityName")->setText("Hamlet of Ash");
     bool enterClosed = false;
-    searchFor(wizard, "grace", [&enterClosed](frmFeastSelect* select) {
+    searchFor(wizard, "grace", [&enterClosed](FeastSelectDialog* select) {
         // A second click takes a row back; Enter is the OK button.
         for (int row : {4, 3, 1, 3})
-            clickRow(select->lstFeast, row);
-        QTest::keyClick(select->lstFeast, Qt::Key_Return);
+            clickRow(listOf(select), row);
+        QTest::keyClick(listOf(select), Qt::Key_Return);
         enterClosed = !select->isVisible();
         if (!enterClosed)
             select->reject();
     });
     QVERIFY(enterClosed);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
+    QCOMPARE(stepNumber(wizard)->text(), QString("5 of 5"));
     // Row 2 (index 1) is the section with a Null title.
     const QString head = "Hamlet of Ash  -  The Feast of Honour (December 31)\r\n\r\n";
-    QCOMPARE(FeastWritings,
+    QCOMPARE(writings(),
              QStringList({QString(), head + "  Text 2 about grace and peace.\r\n\r\nOrrindel p.3",
                           head + "Romans  Text 5 about grace and peace.\r\n\r\nOrrindel p.6"}));
 }
@@ -425,69 +455,71 @@ void FeastWizardTest::chosenRowsInListOrder() {
 // Enter presses the button that has the focus; only elsewhere is it the OK button.
 void FeastWizardTest::enterOnTheFocusedCancelCancels() {
     start(bookWith(6));
-    frmFeast* wizard = openWizard();
-    searchFor(wizard, "grace", [](frmFeastSelect* select) {
-        clickRow(select->lstFeast, 0);
-        select->cmdFeastSelect[0]->setFocus();
-        QTest::keyClick(select->cmdFeastSelect[0], Qt::Key_Return);
+    FeastWizard* wizard = openWizard(main.get());
+    searchFor(wizard, "grace", [](FeastSelectDialog* select) {
+        clickRow(listOf(select), 0);
+        button(select, "cmdFeastSelect", 0)->setFocus();
+        QTest::keyClick(button(select, "cmdFeastSelect", 0), Qt::Key_Return);
         if (select->isVisible())
             select->reject();
     });
-    QCOMPARE(FeastWritings, QStringList{QString()});
-    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
+    QCOMPARE(writings(), QStringList{QString()});
+    QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
 }
 
 void FeastWizardTest::okWithoutSelectionThenCancel() {
-    FeastWritings = QStringList{QString(), "an earlier writing"};
     start(bookWith(6));
-    frmFeast* wizard = openWizard();
+    FeastWizard* wizard = openWizard(main.get());
+    // An earlier choice, then back to step 4 for another search.
+    searchFor(wizard, "grace", [](FeastSelectDialog* select) { chooseRows(select, {0}); });
+    QCOMPARE(writings().size(), 2);
+    QTest::mouseClick(button(wizard, "cmdPrevious", 3), Qt::LeftButton);
     bool stayedOpen = false;
-    searchFor(wizard, "grace", [&stayedOpen](frmFeastSelect* select) {
-        QTest::mouseClick(select->cmdFeastSelect[1], Qt::LeftButton);
+    searchFor(wizard, "grace", [this, &stayedOpen](FeastSelectDialog* select) {
+        QTest::mouseClick(button(select, "cmdFeastSelect", 1), Qt::LeftButton);
         stayedOpen = select->isVisible();
-        QCOMPARE(FeastWritings, QStringList{QString()});
-        clickRow(select->lstFeast, 0);
-        QTest::keyClick(select->lstFeast, Qt::Key_Escape); // Esc is the Cancel button
+        QCOMPARE(writings(), QStringList{QString()});
+        clickRow(listOf(select), 0);
+        QTest::keyClick(listOf(select), Qt::Key_Escape); // Esc is the Cancel button
     });
     QVERIFY(stayedOpen);
     QCOMPARE(scriptedUi->messageTexts(), QStringList{"Please select at least one item please."});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("4 of 5"));
+    QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
     QCOMPARE(visibleFrames(wizard), QList<int>{3});
-    QCOMPARE(FeastWritings, QStringList{QString()});
+    QCOMPARE(writings(), QStringList{QString()});
 }
 
 void FeastWizardTest::saveWritesTheFile() {
-    frmFeast* wizard = wizardOnStepFive(6, {0, 2});
+    FeastWizard* wizard = wizardOnStepFive(6, {0, 2});
     const QString path = QDir(folder.path()).filePath("feast.txt");
     scriptedUi->saveAsAnswers.enqueue(path);
-    QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton);
+    QTest::mouseClick(button(wizard, "cmdOutput", 1), Qt::LeftButton);
     QCOMPARE(scriptedUi->saveAsCalls.size(), 1);
     QCOMPARE(scriptedUi->saveAsCalls[0].filter, QString("Text File (*.txt)|*.txt"));
     QCOMPARE(scriptedUi->saveAsCalls[0].initialFolder, QString("c:\\"));
     QCOMPARE(scriptedUi->saveAsCalls[0].title, QString("Save Feast Writings"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), feastFileBytes(FeastWritings.mid(1)));
+    QCOMPARE(file.readAll(), feastFileBytes(writings().mid(1)));
     QCOMPARE(scriptedUi->messageTexts(),
              QStringList{"Done. Now exit this program and go to your copy of Microsoft Word, or "
                          "Lotus Word Pro, or WordPerfect etc. and load the file: \r\n\r\n" +
                          path + " to edit it."});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QTRY_VERIFY(!frmFeast::instance());
+    QTRY_VERIFY(!openedWizard(main.get()));
 
     // A cancelled save dialog is silent, and the wizard closes as well.
     scriptedUi->clear();
-    wizard = openWizard();
-    wizard->CurrentStep = 5;
-    wizard->SetStep();
-    QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton);
+    wizard = openWizard(main.get());
+    wizard->showStep(5);
+    QTest::mouseClick(button(wizard, "cmdOutput", 1), Qt::LeftButton);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QTRY_VERIFY(!frmFeast::instance());
+    QTRY_VERIFY(!openedWizard(main.get()));
 }
 
 void FeastWizardTest::overwriteDeclinedLeavesOldFile() {
-    frmFeast* wizard = wizardOnStepFive(6, {0});
+    FeastWizard* wizard = wizardOnStepFive(6, {0});
     const QString path = QDir(folder.path()).filePath("old.txt");
     {
         QFile old(path);
@@ -496,39 +528,39 @@ void FeastWizardTest::overwriteDeclinedLeavesOldFile() {
     }
     scriptedUi->saveAsAnswers.enqueue(path);
     scriptedUi->answers.enqueue(MsgAnswer::No);
-    QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton);
+    QTest::mouseClick(button(wizard, "cmdOutput", 1), Qt::LeftButton);
     QCOMPARE(scriptedUi->messageTexts(), QStringList{"File Exists. Overwrite it?"});
     QCOMPARE(scriptedUi->messages[0].buttons, MsgButtons::YesNo);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old text"));
-    QTRY_VERIFY(!frmFeast::instance());
+    QTRY_VERIFY(!openedWizard(main.get()));
 }
 
 void FeastWizardTest::failedSaveStaysOnStepFive() {
     // Mended: a file that cannot be written is told, not reported as "Done.", and the
     // wizard stays open so the writings are not lost.
-    frmFeast* wizard = wizardOnStepFive(6, {0});
+    FeastWizard* wizard = wizardOnStepFive(6, {0});
     const QString path = QDir(folder.path()).filePath("no such folder/feast.txt");
     scriptedUi->saveAsAnswers.enqueue(path);
-    QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton);
+    QTest::mouseClick(button(wizard, "cmdOutput", 1), Qt::LeftButton);
     QCOMPARE(scriptedUi->messages.size(), 1);
     QVERIFY(scriptedUi->messages[0].text.contains(QDir::toNativeSeparators(path)));
     QVERIFY(!scriptedUi->messages[0].text.startsWith("Done."));
     QVERIFY(!QFile::exists(path));
     QCoreApplication::processEvents();
-    QCOMPARE(frmFeast::instance(), wizard);
-    QCOMPARE(wizard->lblStepNumber->text(), QString("5 of 5"));
+    QCOMPARE(openedWizard(main.get()), wizard);
+    QCOMPARE(stepNumber(wizard)->text(), QString("5 of 5"));
 }
 
 void FeastWizardTest::printsEveryWritingAsAPage() {
-    frmFeast* wizard = wizardOnStepFive(6, {0, 1, 2, 3, 4});
-    QCOMPARE(FeastWritings.size(), 6);
+    FeastWizard* wizard = wizardOnStepFive(6, {0, 1, 2, 3, 4});
+    QCOMPARE(writings().size(), 6);
     const QString pdf = QDir(folder.path()).filePath("feast.pdf");
     scriptedUi->printAnswers.enqueue(PrintAnswer{1, pdf});
-    QTest::mouseClick(wizard->cmdOutput[0], Qt::LeftButton);
+    QTest::mouseClick(button(wizard, "cmdOutput", 0), Qt::LeftButton);
     QCOMPARE(scriptedUi->printDialogs, 1);
-    QCOMPARE(frmFeast::instance(), wizard);
+    QCOMPARE(openedWizard(main.get()), wizard);
 
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
@@ -545,7 +577,7 @@ void FeastWizardTest::printsEveryWritingAsAPage() {
     // A cancelled print dialog prints nothing and says nothing.
     scriptedUi->clear();
     QFile::remove(pdf);
-    QTest::mouseClick(wizard->cmdOutput[0], Qt::LeftButton);
+    QTest::mouseClick(button(wizard, "cmdOutput", 0), Qt::LeftButton);
     QCOMPARE(scriptedUi->printDialogs, 1);
     QVERIFY(scriptedUi->messages.isEmpty());
     QVERIFY(!QFile::exists(pdf));

@@ -1,7 +1,9 @@
+#include "NamedChild.h"
 #include "OpenWindow.h"
 #include "TestEnv.h"
 
-#include "feast/frmFeast.h"
+#include "bookmarks/BookmarksFeature.h"
+#include "feast/FeastWizard.h"
 #include "platform/Sqlite.h"
 #include "platform/Twips.h"
 #include "reader/frmMain.h"
@@ -164,8 +166,8 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     } else if (move == "bookmark") {
         main->bookmarks()[0].text = "a bookmark";
         main->bookmarks()[0].id = "1070";
-        main->CreateMenu();
-        main->mnuBookMark[3]->trigger();
+        main->bookmarksFeature().refreshMenu();
+        action(main.get(), "mnuBookMark(3)")->trigger();
     } else if (move == "combo") {
         main->cmbGoto->setCurrentIndex(main->cmbGoto->findText("Titus"));
         main->cmbGoto_Click();
@@ -194,11 +196,11 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
         QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
     } else if (move == "feast") {
         // The wizard searches the same book file with a record set of its own.
-        main->ShowFeastWizard();
-        QPointer<frmFeast> wizard = frmFeast::instance();
+        main->mnuTools[6]->trigger();
+        QPointer<FeastWizard> wizard = main->findChild<FeastWizard*>();
         QVERIFY(wizard);
-        wizard->txtConcept->setText("Section");
-        QVERIFY(wizard->FindFeastWrittings());
+        child<QLineEdit>(wizard, "txtConcept")->setText("Section");
+        QVERIFY(wizard->findWritings());
         wizard->close();
         QTRY_VERIFY(!wizard);
         QCOMPARE(currentId(main.get()), editedId);
@@ -225,7 +227,7 @@ void NotesTest::editedNoteIsStoredAtExit() {
     main->book().moveNext();
     // Dialogs left open do not stand in the way.
     main->ShowNoteSearch();
-    main->ShowOptions();
+    main->mnuTools[1]->trigger();
     typeNote(main.get(), "Written when the program ends");
     main->close();
     QCOMPARE(storedNote(1010), QVariant("Written when the program ends"));

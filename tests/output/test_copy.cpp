@@ -1,8 +1,10 @@
+#include "NamedChild.h"
 #include "TestEnv.h"
 
 #include "book/BookDatabase.h"
-#include "output/frmTempWindow.h"
+#include "output/TempWindow.h"
 #include "platform/Sqlite.h"
+#include "platform/TextBox.h"
 #include "reader/frmMain.h"
 
 #include <QAction>
@@ -13,10 +15,15 @@
 
 namespace {
 
-QList<frmTempWindow*> tempWindows() {
-    QList<frmTempWindow*> found;
+// The text box of a temporary window.
+TextBox* textOf(QWidget* temp) {
+    return child<TextBox>(temp, "txtTempWindow");
+}
+
+QList<TempWindow*> tempWindows() {
+    QList<TempWindow*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<frmTempWindow*>(w))
+        if (auto* t = qobject_cast<TempWindow*>(w))
             found << t;
     return found;
 }
@@ -77,9 +84,9 @@ void CopyTest::copyNeedsTwoCharacters() {
     if (how == "temporary window") {
         main->mnuView[0]->trigger();
         QCOMPARE(tempWindows().size(), 1);
-        frmTempWindow* temp = tempWindows().first();
-        temp->txtTempWindow->select(start, length);
-        QTest::mouseClick(temp->cmdTemp[1], Qt::LeftButton);
+        TempWindow* temp = tempWindows().first();
+        textOf(temp)->select(start, length);
+        QTest::mouseClick(child<QPushButton>(temp, "cmdTemp", 1), Qt::LeftButton);
         temp->close();
     } else {
         main->txtMain->select(start, length);
@@ -120,8 +127,8 @@ void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
     QVERIFY(main);
     main->mnuView[0]->trigger();
     QCOMPARE(tempWindows().size(), 1);
-    QPointer<frmTempWindow> first = tempWindows().first();
-    QCOMPARE(first->txtTempWindow->text(), main->txtMain->text());
+    QPointer<TempWindow> first = tempWindows().first();
+    QCOMPARE(textOf(first)->text(), main->txtMain->text());
     QVERIFY(first->isVisible());
 
     main->book().moveNext(); // the page now starts one section later
@@ -129,8 +136,8 @@ void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
     main->mnuView[0]->trigger();
     QTRY_VERIFY(!first);
     QCOMPARE(tempWindows().size(), 1);
-    frmTempWindow* second = tempWindows().first();
-    QCOMPARE(second->txtTempWindow->text(), main->txtMain->text());
+    TempWindow* second = tempWindows().first();
+    QCOMPARE(textOf(second)->text(), main->txtMain->text());
     QCOMPARE(second->windowTitle(), QString("Temporary Window"));
     second->close();
 }
@@ -144,7 +151,7 @@ void CopyTest::tempWindowTakesTheDisplayFont() {
     main->preferences().fontItalic = -1;
     main->mnuView[0]->trigger();
     QCOMPARE(tempWindows().size(), 1);
-    const QFont font = tempWindows().first()->txtTempWindow->font();
+    const QFont font = textOf(tempWindows().first())->font();
     QCOMPARE(font.family(), QString("DejaVu Serif"));
     QCOMPARE(font.pointSize(), 17);
     QVERIFY(font.bold());
@@ -163,13 +170,13 @@ void CopyTest::editsInTheTempWindowGoNowhere() {
     const QStringList stored = storedSections();
 
     main->mnuView[0]->trigger();
-    QPointer<frmTempWindow> temp = tempWindows().first();
-    temp->txtTempWindow->setFocus();
-    temp->txtTempWindow->selectAll();
-    QTest::keyClicks(temp->txtTempWindow, "Rewritten");
-    QTest::keyClick(temp->txtTempWindow, Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClicks(temp->txtTempWindow, "text");
-    QCOMPARE(temp->txtTempWindow->text(), QString("Rewritten\r\ntext"));
+    QPointer<TempWindow> temp = tempWindows().first();
+    textOf(temp)->setFocus();
+    textOf(temp)->selectAll();
+    QTest::keyClicks(textOf(temp), "Rewritten");
+    QTest::keyClick(textOf(temp), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(textOf(temp), "text");
+    QCOMPARE(textOf(temp)->text(), QString("Rewritten\r\ntext"));
     QVERIFY(temp); // Ctrl+Enter in the text is a line break
 
     QCOMPARE(main->txtMain->text(), page);
@@ -185,21 +192,21 @@ void CopyTest::tempWindowButtons() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     main->mnuView[0]->trigger();
-    QPointer<frmTempWindow> temp = tempWindows().first();
-    QCOMPARE(temp->cmdTemp[0]->text(), QString("Cl&ose"));
-    QCOMPARE(temp->cmdTemp[1]->text(), QString("&Copy"));
-    QCOMPARE(temp->cmdTemp[2]->text(), QString("Select &All"));
-    QVERIFY(temp->cmdTemp[1]->isDefault());
+    QPointer<TempWindow> temp = tempWindows().first();
+    QCOMPARE(child<QPushButton>(temp, "cmdTemp", 0)->text(), QString("Cl&ose"));
+    QCOMPARE(child<QPushButton>(temp, "cmdTemp", 1)->text(), QString("&Copy"));
+    QCOMPARE(child<QPushButton>(temp, "cmdTemp", 2)->text(), QString("Select &All"));
+    QVERIFY(child<QPushButton>(temp, "cmdTemp", 1)->isDefault());
 
-    QTest::mouseClick(temp->cmdTemp[2], Qt::LeftButton);
-    QCOMPARE(temp->txtTempWindow->selStart(), 0);
-    QCOMPARE(temp->txtTempWindow->selLength(), int(main->txtMain->text().size()));
-    QTest::mouseClick(temp->cmdTemp[1], Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(temp, "cmdTemp", 2), Qt::LeftButton);
+    QCOMPARE(textOf(temp)->selStart(), 0);
+    QCOMPARE(textOf(temp)->selLength(), int(main->txtMain->text().size()));
+    QTest::mouseClick(child<QPushButton>(temp, "cmdTemp", 1), Qt::LeftButton);
     QString expected = main->txtMain->text();
     expected.replace("\r\n", "\n");
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 
-    QTest::mouseClick(temp->cmdTemp[0], Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(temp, "cmdTemp", 0), Qt::LeftButton);
     QTRY_VERIFY(!temp);
 
     // Mended fault: Enter in the text inserted a line break instead of pressing the default
@@ -209,17 +216,17 @@ void CopyTest::tempWindowButtons() {
     temp->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(temp));
     QGuiApplication::clipboard()->clear();
-    temp->txtTempWindow->setFocus();
-    temp->txtTempWindow->select(0, 9);
-    const QString selected = temp->txtTempWindow->selText();
+    textOf(temp)->setFocus();
+    textOf(temp)->select(0, 9);
+    const QString selected = textOf(temp)->selText();
     for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(temp->txtTempWindow, enter);
+        QTest::keyClick(textOf(temp), enter);
         QCOMPARE(QGuiApplication::clipboard()->text(), selected);
-        QCOMPARE(temp->txtTempWindow->text(), main->txtMain->text());
+        QCOMPARE(textOf(temp)->text(), main->txtMain->text());
         QGuiApplication::clipboard()->clear();
     }
-    temp->txtTempWindow->select(0, 1);
-    QTest::keyClick(temp->txtTempWindow, Qt::Key_Return);
+    textOf(temp)->select(0, 1);
+    QTest::keyClick(textOf(temp), Qt::Key_Return);
     QCOMPARE(scriptedUi->messageTexts(), {"Please highlight some text first"});
     temp->close();
     QTRY_VERIFY(!temp);
@@ -229,7 +236,7 @@ void CopyTest::tempWindowButtons() {
     temp = tempWindows().first();
     temp->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(temp));
-    QTest::keyClick(temp->txtTempWindow, Qt::Key_Escape);
+    QTest::keyClick(textOf(temp), Qt::Key_Escape);
     QTRY_VERIFY(!temp);
 }
 

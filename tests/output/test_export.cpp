@@ -192,7 +192,7 @@ void ExportTest::writeFailureIsTold() {
     QCOMPARE(readAll(dir.filePath("plain-file")), QByteArray("not a folder"));
     QVERIFY(QFileInfo(dir.filePath("a-folder")).isDir());
     QVERIFY(QDir(dir.filePath("a-folder")).isEmpty());
-    QVERIFY(!writeTextFile(path, "x")); // the helper says so too
+    QVERIFY(!writeTextFile(path, "x", *scriptedUi)); // the helper says so too
 }
 
 ORRINDEL_TEST_MAIN(ExportTest)

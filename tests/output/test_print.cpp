@@ -113,7 +113,7 @@ void PrintTest::longPageKeepsOnlyTheLinesInsideTheBox() {
     QVERIFY(!pageText(out, 1).contains("Orrindel"));
 
     // The box: 11250 by 8100 twips at 105, 105 of the printable area.
-    const QRectF area = sharedPrinter().pageLayout().paintRect(QPageLayout::Point);
+    const QRectF area = main->printer().printer().pageLayout().paintRect(QPageLayout::Point);
     const QRectF box(area.left() + 5.25, area.top() + 5.25, 562.5, 405);
     const double slack = 2;
     double lastBottom = 0;
@@ -159,7 +159,7 @@ void PrintTest::copiesArePrintedAsPages() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     // Left in landscape by someone else: every page still comes out portrait.
-    sharedPrinter().setPageOrientation(QPageLayout::Landscape);
+    main->printer().printer().setPageOrientation(QPageLayout::Landscape);
     const QString out = pdf(QStringLiteral("copies%1.pdf").arg(copies));
     scriptedUi->printAnswers.enqueue(PrintAnswer{copies, out});
     main->mnuFile[0]->trigger();
@@ -177,8 +177,9 @@ void PrintTest::severalTextsMakeOneDocument() {
     // One print dialog, then every text with its copies as pages of one document, in order.
     const QString out = pdf("several.pdf");
     scriptedUi->printAnswers.enqueue(PrintAnswer{2, out});
-    QVERIFY(ShowPrintDialog());
-    QVERIFY(PrintTexts({"First writing", "Second writing", "Third writing"}));
+    PagePrinter printer(*scriptedUi);
+    QVERIFY(printer.choose());
+    QVERIFY(printer.print({"First writing", "Second writing", "Third writing"}));
     QCOMPARE(pageCount(out), 6);
     const QStringList expected = {"First writing",  "First writing", "Second writing",
                                   "Second writing", "Third writing", "Third writing"};
@@ -224,7 +225,7 @@ void PrintTest::printDialogOpensWithTheLastCopies() {
     QCOMPARE(pageCount(out), 3);
     QVERIFY(QFile::remove(out));
 
-    setUi(nullptr); // the real print dialog, on the PDF printer the last print used
+    scriptedUi->realDialogs = &realUi(); // the real print dialog, on the PDF printer last used
     int shownCopies = 0;
     whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
@@ -235,7 +236,7 @@ void PrintTest::printDialogOpensWithTheLastCopies() {
         dialog->reject();
     });
     main->mnuFile[0]->trigger();
-    setUi(scriptedUi);
+    scriptedUi->realDialogs = nullptr;
     QCOMPARE(shownCopies, 3);
     QVERIFY(!QFile::exists(out));
 }

@@ -1,8 +1,9 @@
+#include "NamedChild.h"
 #include "TestEnv.h"
 
+#include "options/OptionsDialog.h"
 #include "platform/TextBox.h"
 #include "reader/frmMain.h"
-#include "settings/frmOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,9 +15,17 @@
 #include <QTest>
 
 namespace {
-QPointer<frmOptions> openOptions(frmMain* main) {
+QPointer<OptionsDialog> openOptions(frmMain* main) {
     main->mnuTools[1]->trigger();
-    return main->findChild<frmOptions*>("frmOptions");
+    return main->findChild<OptionsDialog*>("frmOptions");
+}
+
+TextBox* sample(OptionsDialog* options) {
+    return child<TextBox>(options, "txtSample");
+}
+
+QComboBox* sectionsPerPage(OptionsDialog* options) {
+    return child<QComboBox>(options, "cboParagraphsPerPage");
 }
 
 // The display fields the dialog edits, for comparing before and after.
@@ -71,29 +80,29 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
     QCoreApplication::processEvents();
 
-    QPointer<frmOptions> options = openOptions(main.get());
+    QPointer<OptionsDialog> options = openOptions(main.get());
     QVERIFY(options);
-    main->ShowOptions();
-    QCOMPARE(main->findChildren<frmOptions*>().size(), 1);
+    main->mnuTools[1]->trigger();
+    QCOMPARE(main->findChildren<OptionsDialog*>().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(options));
     QCoreApplication::processEvents();
     QVERIFY(options && options->isVisible());
 
     scriptedUi->fontAnswers.enqueue(FontChoice{"Courier New", 20, true, true});
-    QTest::mouseClick(options->cmdChangeFont, Qt::LeftButton);
+    QTest::mouseClick(child(options, "cmdChangeFont"), Qt::LeftButton);
     QCOMPARE(scriptedUi->fontRequests.size(), 1);
     QCOMPARE(scriptedUi->fontRequests[0].name, QString("Times New Roman"));
     QCOMPARE(scriptedUi->fontRequests[0].size, 12.0);
-    QCOMPARE(options->txtSample->font().family(), QString("Courier New"));
-    QCOMPARE(options->txtSample->font().pointSize(), 20);
-    QVERIFY(options->txtSample->font().bold());
+    QCOMPARE(sample(options)->font().family(), QString("Courier New"));
+    QCOMPARE(sample(options)->font().pointSize(), 20);
+    QVERIFY(sample(options)->font().bold());
     scriptedUi->colorAnswers.enqueue(255);
-    QTest::mouseClick(options->cmdColor, Qt::LeftButton);
+    QTest::mouseClick(child(options, "cmdColor"), Qt::LeftButton);
     QCOMPARE(scriptedUi->colorRequests, QList<std::int32_t>{16777215});
-    options->cboParagraphsPerPage->setCurrentIndex(9);
+    sectionsPerPage(options)->setCurrentIndex(9);
 
     if (how == "cancel") {
-        QTest::mouseClick(options->cmdOptions[1], Qt::LeftButton);
+        QTest::mouseClick(child(options, "cmdOptions(1)"), Qt::LeftButton);
     } else if (how == "escape") {
         QTest::keyClick(options, Qt::Key_Escape);
     } else if (how == "bookmarks") {
@@ -112,27 +121,27 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
 
     // The next opening starts again from the live settings.
     options = openOptions(main.get());
-    QCOMPARE(options->txtSample->font().family(), QString("Times New Roman"));
-    QCOMPARE(options->txtSample->font().pointSize(), 12);
-    QCOMPARE(options->cboParagraphsPerPage->currentText(), QString("3"));
+    QCOMPARE(sample(options)->font().family(), QString("Times New Roman"));
+    QCOMPARE(sample(options)->font().pointSize(), 12);
+    QCOMPARE(sectionsPerPage(options)->currentText(), QString("3"));
     options->close();
 }
 
 void OptionsTest::okAppliesTenSectionsAndMovesTheCheckMark() {
     auto main = startProgramOn(simpleSections(12));
     QVERIFY(main);
-    QPointer<frmOptions> options = openOptions(main.get());
+    QPointer<OptionsDialog> options = openOptions(main.get());
     QVERIFY(options);
-    QCOMPARE(options->cboParagraphsPerPage->count(), 10);
-    QCOMPARE(options->cboParagraphsPerPage->currentText(), QString("3"));
-    options->cboParagraphsPerPage->setCurrentIndex(9);
+    QCOMPARE(sectionsPerPage(options)->count(), 10);
+    QCOMPARE(sectionsPerPage(options)->currentText(), QString("3"));
+    sectionsPerPage(options)->setCurrentIndex(9);
     scriptedUi->colorAnswers.enqueue(0x0000FF); // red
-    QTest::mouseClick(options->cmdColor, Qt::LeftButton);
+    QTest::mouseClick(child(options, "cmdColor"), Qt::LeftButton);
     scriptedUi->colorAnswers.enqueue(0xFFFFFF); // white
-    QTest::mouseClick(options->cmdBackColor, Qt::LeftButton);
+    QTest::mouseClick(child(options, "cmdBackColor"), Qt::LeftButton);
     QCOMPARE(scriptedUi->colorRequests, (QList<std::int32_t>{16777215, 16711680}));
 
-    QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
+    QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
     QCOMPARE(int(main->preferences().paragraphsPerPage), 10);
     QCOMPARE(main->preferences().foreColor, 0x0000FF);
@@ -156,14 +165,14 @@ void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
     QFETCH(int, stored);
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QPointer<frmOptions> options = openOptions(main.get());
+    QPointer<OptionsDialog> options = openOptions(main.get());
     QVERIFY(options);
     scriptedUi->fontAnswers.enqueue(FontChoice{"Courier New", chosen, false, true});
     // Enter on a focused button presses that button, not the default "&Ok".
-    options->cmdChangeFont->setFocus();
-    QTest::keyClick(options->cmdChangeFont, Qt::Key_Return);
+    child(options, "cmdChangeFont")->setFocus();
+    QTest::keyClick(child(options, "cmdChangeFont"), Qt::Key_Return);
     QVERIFY(options);
-    QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
+    QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
     QCOMPARE(int(main->preferences().fontSize), stored);
     QCOMPARE(main->preferences().fontName, QString("Courier New"));
@@ -177,7 +186,7 @@ void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
 void OptionsTest::optionsFromTheMenuStayOpen() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QPointer<frmOptions> options = openOptions(main.get());
+    QPointer<OptionsDialog> options = openOptions(main.get());
     QVERIFY(options);
     settleActivationOn(main.get());
     QCoreApplication::processEvents();
@@ -230,10 +239,10 @@ void OptionsTest::fontDialogStartsOnTheDrawnFace() {
     QVERIFY(other != families.end());
     if (name == "drawn")
         name = *other;
-    QPointer<frmOptions> options = openOptions(main.get());
+    QPointer<OptionsDialog> options = openOptions(main.get());
     QVERIFY(options);
 
-    setUi(nullptr); // the real font dialog
+    scriptedUi->realDialogs = &realUi(); // the real font dialog
     QString shownFamily;
     bool shownBold = false;
     whenModal([&](QWidget* modal) {
@@ -251,11 +260,11 @@ void OptionsTest::fontDialogStartsOnTheDrawnFace() {
             dialog->setCurrentFont(font);
         dialog->accept();
     });
-    QTest::mouseClick(options->cmdChangeFont, Qt::LeftButton);
-    setUi(scriptedUi);
+    QTest::mouseClick(child(options, "cmdChangeFont"), Qt::LeftButton);
+    scriptedUi->realDialogs = nullptr;
     QCOMPARE(shownFamily, drawn);
     QVERIFY(shownBold);
-    QTest::mouseClick(options->cmdOptions[0], Qt::LeftButton);
+    QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
     QCOMPARE(main->preferences().fontName, name);
     QCOMPARE(int(main->preferences().fontSize), size);

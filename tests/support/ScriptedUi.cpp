@@ -24,6 +24,8 @@ std::optional<QString> ScriptedUi::openFile(const QString& filter, const QString
 
 std::optional<int> ScriptedUi::choosePrinter(QPrinter& printer) {
     ++printDialogs;
+    if (realDialogs)
+        return realDialogs->choosePrinter(printer);
     if (printAnswers.isEmpty())
         return std::nullopt;
     const std::optional<PrintAnswer> answer = printAnswers.dequeue();
@@ -36,6 +38,8 @@ std::optional<int> ScriptedUi::choosePrinter(QPrinter& printer) {
 
 std::optional<FontChoice> ScriptedUi::chooseFont(const FontChoice& initial) {
     fontRequests.append(initial);
+    if (realDialogs)
+        return realDialogs->chooseFont(initial);
     return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
 }
 
@@ -58,6 +62,7 @@ void ScriptedUi::clear() {
     printAnswers.clear();
     fontAnswers.clear();
     colorAnswers.clear();
+    realDialogs = nullptr;
 }
 
 QStringList ScriptedUi::messageTexts() const {

@@ -58,4 +58,8 @@ public:
     QQueue<std::optional<PrintAnswer>> printAnswers;
     QQueue<std::optional<FontChoice>> fontAnswers;
     QQueue<std::optional<std::int32_t>> colorAnswers;
+    // When set, the font and print dialogs are this Ui's (the real ones, for a case about the
+    // dialog itself); the request is still counted. The windows keep the Ui they were given,
+    // so a case hands the dialogs on here rather than installing another Ui.
+    Ui* realDialogs = nullptr;
 };

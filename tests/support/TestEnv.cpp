@@ -14,6 +14,13 @@
 
 ScriptedUi* scriptedUi = nullptr;
 
+Ui& realUi() {
+    setUi(nullptr);
+    Ui& real = ui();
+    setUi(scriptedUi);
+    return real;
+}
+
 QString firstCandidateBookPath() {
     return databaseCandidates().value(0);
 }

@@ -47,6 +47,8 @@ QStringList tabChain(int count);
 // Defines main(): sets a temporary HOME, the offscreen platform and test mode, installs a
 // scripted Ui (the global `scriptedUi`), and runs the test object.
 extern ScriptedUi* scriptedUi;
+// The program's own Ui, with the real message boxes and common dialogs.
+Ui& realUi();
 int runOrrindelTest(int argc, char** argv, QObject* test);
 
 #define ORRINDEL_TEST_MAIN(TestObject)                                                             \

@@ -1,4 +1,4 @@
-#include "app/CenterForm.h"
+#include "platform/CenterForm.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,0 +1,52 @@
+#include "about/AboutBox.h"
+
+#include "platform/CenterForm.h"
+#include "platform/DialogFrame.h"
+#include "platform/Twips.h"
+#include "platform/WindowActivation.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmAbout");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(fixedDialogFlags());
+    setWindowTitle(tr("About..."));
+
+    m_title = new QLabel(tr("%1: Study Tool").arg(QStringLiteral("Orrindel")), this);
+    m_title->setObjectName("lblTitle");
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setWordWrap(true);
+    m_title->setStyleSheet("color: rgb(0, 0, 255);");
+    m_title->setFont(QFont("Times New Roman", 15.75));
+    m_title->setMinimumSize(Twips::sizeToPixels(4080, 840));
+
+    m_close = new QPushButton(tr("&Close"), this);
+    m_close->setObjectName("cmdClose");
+    m_close->setAccessibleName(tr("Close"));
+    atLeastTwips(m_close, 1095, 375);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+
+    // The title across the top, 420 twips from the left edge and 330 from the right; the
+    // button at the bottom right, 60 twips from the right edge and 120 from the bottom.
+    auto* title = new QHBoxLayout;
+    title->addSpacing(Twips::toPixelsX(420));
+    title->addWidget(m_title, 1);
+    title->addSpacing(Twips::toPixelsX(330));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    buttons->addSpacing(Twips::toPixelsX(60));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, Twips::toPixelsY(120));
+    layout->addLayout(title);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    fixDialogSizeTwips(this, 4830, 3855);
+    CenterForm(this);
+    onOtherProgramWindowActivated(this, ActivationReaction::Closes, [this] { close(); });
+}

@@ -1,0 +1,81 @@
+#include "about/SplashWindow.h"
+
+#include "platform/CenterForm.h"
+#include "platform/InterfaceFont.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The banner: 289 x 30 pixels, drawn at the picture box's top left corner.
+QPixmap bannerPicture() {
+    QPixmap banner(289, 30);
+    QPainter painter(&banner);
+    QLinearGradient gradient(0, 0, 289, 0);
+    gradient.setColorAt(0, QColor(0, 0, 160));
+    gradient.setColorAt(1, QColor(120, 160, 255));
+    painter.fillRect(banner.rect(), gradient);
+    painter.setPen(Qt::white);
+    QFont font("Times New Roman", 12, QFont::Bold);
+    font.setPixelSize(18);
+    painter.setFont(font);
+    painter.drawText(banner.rect().adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     SplashWindow::tr("A study tool for reading one book"));
+    return banner;
+}
+} // namespace
+
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName("frmSplash");
+
+    // A raised button face fills the window; the white picture box lies on it with a margin
+    // of 105 twips, and the title inside the picture box below the banner.
+    m_frame = new QPushButton(this);
+    m_frame->setObjectName("Command1");
+    m_frame->setFocusPolicy(Qt::NoFocus);
+    m_frame->setAccessibleName(tr("Orrindel"));
+
+    m_picture = new QLabel(m_frame);
+    m_picture->setObjectName("Picture1");
+    m_picture->setAutoFillBackground(true);
+    m_picture->setStyleSheet("background: white;");
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setPixmap(bannerPicture());
+
+    m_title = new QLabel(QStringLiteral("Orrindel"), m_picture);
+    m_title->setObjectName("lblTitle");
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet("color: rgb(255, 128, 128); background: transparent;");
+    m_title->setFont(interfaceFont(18));
+    m_title->setMinimumSize(Twips::sizeToPixels(4215, 960));
+
+    auto* onPicture = new QVBoxLayout(m_picture);
+    onPicture->setContentsMargins(Twips::toPixelsX(105), Twips::toPixelsY(525),
+                                  Twips::toPixelsX(105), Twips::toPixelsY(105));
+    onPicture->addWidget(m_title);
+    // The picture box and the button face are no plain containers: their layouts set their
+    // minimum sizes, so that they grow with what they hold.
+    onPicture->setSizeConstraint(QLayout::SetMinimumSize);
+
+    auto* onFrame = new QVBoxLayout(m_frame);
+    const int margin = Twips::toPixelsX(105);
+    onFrame->setContentsMargins(margin, Twips::toPixelsY(105), margin, Twips::toPixelsY(105));
+    onFrame->addWidget(m_picture);
+    onFrame->setSizeConstraint(QLayout::SetMinimumSize);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, Twips::toPixelsY(15));
+    layout->addWidget(m_frame);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    setMinimumSize(Twips::sizeToPixels(4635, 1815));
+    resize(minimumSizeHint().expandedTo(Twips::sizeToPixels(4635, 1815)));
+    setFixedSize(size());
+    CenterForm(this);
+}

@@ -1,0 +1,213 @@
+#include "bookmarks/EditBookmarksDialog.h"
+
+#include "platform/CenterForm.h"
+#include "platform/DialogFrame.h"
+#include "platform/InterfaceFont.h"
+#include "platform/Twips.h"
+#include "platform/Ui.h"
+#include "platform/WindowActivation.h"
+#include "settings/SettingsStore.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// Grid columns: section, gap, page, gap, description, gap, Clear. The widths and gaps are the
+// design's (lefts 105, 945, 1680, 6720); a column grows rather than clip its text.
+enum Column { SectionColumn = 0, PageColumn = 2, DescriptionColumn = 4, ClearColumn = 6 };
+constexpr double ColumnTwips[7] = {750, 90, 675, 60, 4900, 140, 750};
+constexpr double RowTwips = 420; // row pitch; boxes and buttons are 330 high
+constexpr double BoxTwips = 330;
+constexpr double DialogWidth = 7740, DialogHeight = 5130;
+} // namespace
+
+EditBookmarksDialog::EditBookmarksDialog(Bookmarks& bookmarks, Ui& ui, QWidget* parent)
+    : QDialog(parent), m_bookmarks(bookmarks), m_ui(ui) {
+    setObjectName("frmBookMark");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(fixedDialogFlags());
+    setWindowTitle(tr("Bookmarks"));
+    // One of the program's windows: activating it closes the Options dialog, for example.
+    markProgramWindow(this);
+
+    m_frame = new QGroupBox(tr("Edit/Remove your bookmark"), this);
+    m_frame->setObjectName("famBookMark");
+    m_frame->setAutoFillBackground(true);
+    QPalette grey = m_frame->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    m_frame->setPalette(grey);
+    buildRows();
+
+    m_cancel = new QPushButton(tr("&Cancel"), this);
+    m_cancel->setObjectName("cmdBookmark(0)");
+    m_cancel->setAccessibleName(tr("Cancel"));
+    m_ok = new QPushButton(tr("&Ok"), this);
+    m_ok->setObjectName("cmdBookmark(1)");
+    m_ok->setAccessibleName(tr("Ok"));
+    m_ok->setDefault(true);
+    for (QPushButton* button : {m_cancel, m_ok})
+        atLeastTwips(button, 1095, 375);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_ok, &QPushButton::clicked, this, &EditBookmarksDialog::writeRowsBack);
+
+    // The rows' frame above, Ok and Cancel at the bottom right.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_frame);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    for (int r = 0; r < Rows; ++r) {
+        setTabOrder(r == 0 ? static_cast<QWidget*>(m_frame) : m_clear[r - 1], m_description[r]);
+        setTabOrder(m_description[r], m_clear[r]);
+    }
+    setTabOrder(m_clear[Rows - 1], m_ok);
+    setTabOrder(m_ok, m_cancel);
+
+    if (showStoredRows() == 0)
+        m_ui.message(tr(" There are no Bookmarks to edit/remove. Please add at least one."),
+                     MsgIcon::Information);
+    // Sized after the rows are filled, so that a long section label widens the dialog.
+    fitSize();
+    CenterForm(this);
+}
+
+void EditBookmarksDialog::buildRows() {
+    auto* grid = new QGridLayout(m_frame);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    const int inset = Twips::toPixelsX(105);
+    grid->setContentsMargins(inset, Twips::toPixelsY(60), inset, Twips::toPixelsY(90));
+    for (int c = 0; c < 7; ++c)
+        grid->setColumnMinimumWidth(c, Twips::toPixelsX(ColumnTwips[c]));
+    grid->setColumnStretch(DescriptionColumn, 1);
+
+    const QString headings[3] = {tr("Section"), tr("Page"), tr("Description:")};
+    const int headingColumns[3] = {SectionColumn, PageColumn, DescriptionColumn};
+    for (int i = 0; i < 3; ++i) {
+        m_headings[i] = new QLabel(headings[i], m_frame);
+        m_headings[i]->setObjectName(indexed("lblTitleSection", i));
+        grid->addWidget(m_headings[i], 0, headingColumns[i], Qt::AlignLeft | Qt::AlignBottom);
+    }
+    grid->setRowMinimumHeight(0, Twips::toPixelsY(210));
+
+    QFont sectionFont = interfaceFont(8.25);
+    sectionFont.setBold(true);
+    for (int r = 0; r < Rows; ++r) {
+        const int row = r + 1;
+        grid->setRowMinimumHeight(row, Twips::toPixelsY(RowTwips));
+
+        m_section[r] = new QLabel(m_frame);
+        m_section[r]->setObjectName(indexed("lblSection", r));
+        m_section[r]->setFont(sectionFont);
+        QPalette red = m_section[r]->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        m_section[r]->setPalette(red);
+        grid->addWidget(m_section[r], row, SectionColumn, Qt::AlignLeft | Qt::AlignVCenter);
+
+        m_page[r] = new QLabel(m_frame);
+        m_page[r]->setObjectName(indexed("Label1", r));
+        grid->addWidget(m_page[r], row, PageColumn, Qt::AlignLeft | Qt::AlignVCenter);
+
+        m_description[r] = new QLineEdit(m_frame);
+        m_description[r]->setObjectName(indexed("txtBookmark", r));
+        m_description[r]->setAccessibleName(tr("Description of bookmark %1").arg(r + 1));
+        atLeastTwips(m_description[r], ColumnTwips[DescriptionColumn], BoxTwips);
+        grid->addWidget(m_description[r], row, DescriptionColumn, Qt::AlignVCenter);
+
+        m_clear[r] = new QPushButton(tr("Clear"), m_frame);
+        m_clear[r]->setObjectName(indexed("cmdClear", r));
+        m_clear[r]->setAccessibleName(tr("Clear bookmark %1").arg(r + 1));
+        atLeastTwips(m_clear[r], ColumnTwips[ClearColumn], BoxTwips);
+        grid->addWidget(m_clear[r], row, ClearColumn, Qt::AlignVCenter);
+        connect(m_clear[r], &QPushButton::clicked, this, [this, r] { clearRow(r); });
+    }
+
+    for (int i = 0; i < 12; ++i) {
+        m_id[i] = new QLabel(this);
+        m_id[i]->setObjectName(indexed("txtID", i));
+        m_id[i]->hide();
+    }
+}
+
+void EditBookmarksDialog::fitSize() {
+    fixDialogSizeTwips(this, DialogWidth, DialogHeight);
+}
+
+int EditBookmarksDialog::showStoredRows() {
+    int filled = 0;
+    for (int r = 0; r < Rows; ++r) {
+        // A section ID may be 0 or negative: a slot with a description is a bookmark too, or
+        // "&Ok" would drop the row it never showed.
+        const Bookmark& b = m_bookmarks[r];
+        const bool used = bookmarkIdValue(b.id) > 0 || !b.text.isEmpty();
+        if (used) {
+            showRow(r);
+            ++filled;
+        }
+        for (QWidget* control :
+             {static_cast<QWidget*>(m_description[r]), static_cast<QWidget*>(m_section[r]),
+              static_cast<QWidget*>(m_page[r]), static_cast<QWidget*>(m_clear[r])})
+            control->setVisible(used);
+    }
+    return filled;
+}
+
+void EditBookmarksDialog::showRow(int r) {
+    if (r < 0 || r >= Rows)
+        return;
+    const Bookmark& b = m_bookmarks[r];
+    m_description[r]->setText(b.text);
+    m_description[r]->setCursorPosition(0); // a long description shows its beginning
+    m_section[r]->setText(b.section);
+    m_page[r]->setText(b.page);
+    m_id[r]->setText(b.id);
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_description[r]), static_cast<QWidget*>(m_section[r]),
+          static_cast<QWidget*>(m_page[r]), static_cast<QWidget*>(m_clear[r])})
+        control->show();
+    // A row added while the dialog is open may need a wider dialog (a longer section label).
+    if (isVisible())
+        fitSize();
+}
+
+void EditBookmarksDialog::clearRow(int row) {
+    m_description[row]->clear();
+    m_description[row]->hide();
+    m_clear[row]->hide();
+    m_section[row]->clear();
+    m_page[row]->clear();
+    m_id[row]->clear();
+}
+
+void EditBookmarksDialog::writeRowsBack() {
+    // Rows that were cleared or emptied are dropped; the others close up in their order.
+    int j = 0;
+    for (int r = 0; r < Rows; ++r) {
+        m_bookmarks.clearSlot(r);
+        if (!m_description[r]->text().isEmpty()) {
+            Bookmark& b = m_bookmarks[j];
+            b.text = m_description[r]->text();
+            b.page = m_page[r]->text();
+            b.section = m_section[r]->text();
+            b.id = QString::number(bookmarkIdValue(m_id[r]->text()));
+            ++j;
+        }
+    }
+    // Stored now, not only at exit, so that a run that ends abnormally keeps the edits.
+    SettingsStore::save(m_bookmarks);
+    emit bookmarksChanged();
+    close();
+}

@@ -1,0 +1,16 @@
+#include "feast/FeastFeature.h"
+
+#include "feast/FeastWizard.h"
+#include "platform/WindowActivation.h"
+
+FeastFeature::FeastFeature(Preferences& preferences, std::function<BookDatabase*()> database,
+                           PagePrinter& printer, Ui& ui, QWidget* parent)
+    : QObject(parent), m_preferences(preferences), m_database(std::move(database)),
+      m_printer(printer), m_ui(ui), m_parent(parent) {}
+
+void FeastFeature::showWizard() {
+    if (!m_wizard)
+        m_wizard = new FeastWizard(m_preferences, m_writings, m_database ? m_database() : nullptr,
+                                   m_printer, m_ui, m_parent);
+    bringToFront(m_wizard);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Tools > "&Feast Preparation Wizard...": one wizard at a time, and the writings it assembled,
+// which stay for the run after the wizard has closed.
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class BookDatabase;
+class FeastWizard;
+class PagePrinter;
+class QWidget;
+class Ui;
+struct Preferences;
+
+class FeastFeature : public QObject {
+    Q_OBJECT
+public:
+    // `database` gives the open book when the wizard opens.
+    FeastFeature(Preferences& preferences, std::function<BookDatabase*()> database,
+                 PagePrinter& printer, Ui& ui, QWidget* parent);
+
+    // Opens the wizard on step 1, or brings the open one to the front.
+    void showWizard();
+
+    // The assembled writings; element 0 is always empty and never read.
+    const QStringList& writings() const { return m_writings; }
+
+private:
+    Preferences& m_preferences;
+    std::function<BookDatabase*()> m_database;
+    PagePrinter& m_printer;
+    Ui& m_ui;
+    QWidget* m_parent;
+    QStringList m_writings{QString()};
+    QPointer<FeastWizard> m_wizard;
+};
