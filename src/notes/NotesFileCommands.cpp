@@ -50,7 +50,7 @@ void exportAllNotes(ReadingSession& session, Ui& ui) {
         ui.message(e.description(), MsgIcon::Exclamation);
         return;
     }
-    writeTextFile(*path, text.toUtf8());
+    writeTextFile(*path, text.toUtf8(), ui);
 }
 
 void importNotesFromAnotherBook(ReadingSession& session, Ui& ui) {
