@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds Orrindel with AddressSanitizer, UndefinedBehaviorSanitizer and -Werror into
-# build-test/ and runs every test on the offscreen platform; then builds the fuzz targets with
-# clang into build-fuzz/ and runs each for a few seconds on its seed corpus.
+# build-test/ and runs every test: the unit tiers on the offscreen platform, the desktop tier
+# (tests/desktop/) on virtual X servers of its own; then builds the fuzz targets with clang into
+# build-fuzz/ and runs each for a few seconds on its seed corpus.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv sqlite3 poppler-utils clang libclang-rt-dev)
+
+# The desktop tier's virtual screen, window manager, real input, clipboard and window
+# inspection (xprop, xwininfo).
+packages+=(xvfb xdotool openbox xclip x11-utils)
 
 # Faces with the metrics of the Times New Roman and Arial that the program asks for.
 packages+=(fonts-liberation2)

@@ -1,0 +1,235 @@
+// The main window's menus, chosen from the menus themselves with real keys and clicks: every
+// window they open opens and stays open, every command does what it names.
+#include "DesktopSession.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace desktop;
+
+namespace {
+// The menu bar's titles, in order (for the routes by mouse).
+enum MenuTitle { File, Edit, View, Tools, BookMark, Help };
+
+// Twelve sections, one per page: the first page of three sections reads "pp.1-4".
+QList<SectionRow> twelvePages() {
+    return simpleSections(12);
+}
+
+const QString FirstCaption = QStringLiteral("Orrindel - Section: Romans  pp.1-4");
+} // namespace
+
+class DesktopMenusTest : public DesktopTest {
+    Q_OBJECT
+private slots:
+    void windowOpensFromItsMenuAndStays_data();
+    void windowOpensFromItsMenuAndStays();
+    void sectionsPerPageSetsTheCaptionsRange_data();
+    void sectionsPerPageSetsTheCaptionsRange();
+    void fontSizeIsKeptAtExit_data();
+    void fontSizeIsKeptAtExit();
+    void noteWindowIsKeptAtExit_data();
+    void noteWindowIsKeptAtExit();
+    void exportWritesThePageThroughTheSaveDialog();
+    void copyPutsTheSelectedTextOnTheClipboard_data();
+    void copyPutsTheSelectedTextOnTheClipboard();
+    void exitEndsTheProgramAndSavesTheSettings();
+
+private:
+    // Chooses an item: by the menu's access key when `menuKey` is set, else by a click on
+    // the title of menu `title`; then `itemKeys`.
+    bool choose(QChar menuKey, int title, const QString& itemKeys);
+};
+
+bool DesktopMenusTest::choose(QChar menuKey, int title, const QString& itemKeys) {
+    return menuKey.isNull() ? program().chooseMenuItemByMouse(title, itemKeys)
+                            : program().chooseMenuItem(menuKey, itemKeys);
+}
+
+void DesktopMenusTest::windowOpensFromItsMenuAndStays_data() {
+    QTest::addColumn<QChar>("menuKey"); // none: the menu is opened with the mouse
+    QTest::addColumn<int>("title");
+    QTest::addColumn<QString>("itemKeys");
+    QTest::addColumn<QString>("caption");
+
+    // File and Help share their access keys with buttons of the window ("&First",
+    // "&Headers"), so the mouse opens those menus.
+    QTest::newRow("File > Print") << QChar() << int(File) << "p"
+                                  << "Print";
+    QTest::newRow("File > Export to Text File") << QChar() << int(File) << "e"
+                                                << "Save current page as text";
+    QTest::newRow("View > This text in new window") << QChar('v') << int(View) << "t"
+                                                    << "Temporary Window";
+    QTest::newRow("View > This text in new window, by mouse") << QChar() << int(View) << "t"
+                                                              << "Temporary Window";
+    QTest::newRow("View > Headers Index") << QChar('v') << int(View) << "h"
+                                          << "All headers from current page onward (12 displayed)";
+    // "&Find Your Note..." and "&Feast Preparation Wizard..." share F: each F moves to the
+    // next of them and Enter chooses it.
+    QTest::newRow("Tools > Find Your Note") << QChar('t') << int(Tools) << "f Return"
+                                            << "Search Notes";
+    QTest::newRow("Tools > Goto Page") << QChar('t') << int(Tools) << "g"
+                                       << "Go to page...";
+    QTest::newRow("Tools > Goto Page, by mouse") << QChar() << int(Tools) << "g"
+                                                 << "Go to page...";
+    QTest::newRow("Tools > Feast Preparation Wizard") << QChar('t') << int(Tools) << "f f Return"
+                                                      << "19-Day Feast Preparation Wizard";
+    QTest::newRow("BookMark > Add Bookmark") << QChar('b') << int(BookMark) << "a"
+                                             << "Add BookMark to Section: Romans, page 1";
+    QTest::newRow("BookMark > Edit/Remove BookMarks") << QChar('b') << int(BookMark) << "e"
+                                                      << "Bookmarks";
+}
+
+void DesktopMenusTest::windowOpensFromItsMenuAndStays() {
+    QFETCH(QChar, menuKey);
+    QFETCH(int, title);
+    QFETCH(QString, itemKeys);
+    QFETCH(QString, caption);
+    // One bookmark, so that the bookmarks dialog has one to edit.
+    program().writeSettings({{"BookMarkText0", "Second page"},
+                             {"BookMarkSection0", "Romans"},
+                             {"BookMarkPage0", "2"},
+                             {"BookMarkID0", "1010"}});
+    QVERIFY(startOn(twelvePages()));
+
+    QVERIFY(choose(menuKey, title, itemKeys));
+    QVERIFY2(program().waitForWindow(caption), qPrintable(program().visibleTitles().join(" | ")));
+    QVERIFY(waitFor([&] { return program().activeCaption() == caption; }));
+    // It stays: the activation that settles after the menu closes does not close it.
+    QVERIFY(staysFalse([&] { return program().windowCaptioned(caption) == 0; }));
+    QCOMPARE(program().activeCaption(), caption);
+    QCOMPARE(ProgramRun::captionOf(program().mainTitle()), FirstCaption);
+}
+
+void DesktopMenusTest::sectionsPerPageSetsTheCaptionsRange_data() {
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("caption");
+    // The range ends on the page of the section after the last one shown.
+    QTest::newRow("1") << 1 << "Orrindel - Section: Romans  pp.1-2";
+    QTest::newRow("2") << 2 << "Orrindel - Section: Romans  pp.1-3";
+    QTest::newRow("5") << 5 << "Orrindel - Section: Romans  pp.1-6";
+    QTest::newRow("10") << 10 << "Orrindel - Section: Romans  pp.1-11";
+}
+
+void DesktopMenusTest::sectionsPerPageSetsTheCaptionsRange() {
+    QFETCH(int, sections);
+    QFETCH(QString, caption);
+    QVERIFY(startOn(twelvePages()));
+
+    // View > "&Sections per page" opens on "1"; Down walks to the number wanted.
+    QString keys = QStringLiteral("s");
+    for (int k = 1; k < sections; ++k)
+        keys += QStringLiteral(" Down");
+    QVERIFY(program().chooseMenuItem('v', keys + " Return"));
+    QVERIFY2(waitFor([&] { return ProgramRun::captionOf(program().mainTitle()) == caption; }),
+             qPrintable(program().mainTitle()));
+
+    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().waitForExit());
+    QCOMPARE(program().setting("ParagraphsPerPage"), QString::number(sections));
+}
+
+void DesktopMenusTest::fontSizeIsKeptAtExit_data() {
+    QTest::addColumn<QString>("itemKey");
+    QTest::addColumn<QString>("points");
+    QTest::newRow("Small") << "s"
+                           << "10";
+    QTest::newRow("Medium") << "m"
+                            << "14";
+    QTest::newRow("Large") << "l"
+                           << "17";
+    QTest::newRow("Extra Large") << "e"
+                                 << "24";
+    QTest::newRow("Really too large") << "r"
+                                      << "30";
+}
+
+void DesktopMenusTest::fontSizeIsKeptAtExit() {
+    QFETCH(QString, itemKey);
+    QFETCH(QString, points);
+    QVERIFY(startOn(twelvePages()));
+
+    QVERIFY(program().chooseMenuItem('v', "f " + itemKey));
+    // The page is drawn again from the same section.
+    QVERIFY(staysFalse([&] { return ProgramRun::captionOf(program().mainTitle()) != FirstCaption; },
+                       500));
+    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().waitForExit());
+    QCOMPARE(program().setting("FontSize"), points);
+}
+
+void DesktopMenusTest::noteWindowIsKeptAtExit_data() {
+    QTest::addColumn<int>("toggles");
+    QTest::addColumn<QString>("viewNote");
+    QTest::newRow("hidden") << 1 << "False";
+    QTest::newRow("hidden and shown again") << 2 << "True";
+}
+
+void DesktopMenusTest::noteWindowIsKeptAtExit() {
+    QFETCH(int, toggles);
+    QFETCH(QString, viewNote);
+    QVERIFY(startOn(twelvePages()));
+
+    for (int i = 0; i < toggles; ++i) {
+        QVERIFY(program().chooseMenuItem('v', "n"));
+        QVERIFY(waitFor([&] { return !program().popupMenuOpen(); }));
+    }
+    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().waitForExit());
+    QCOMPARE(program().setting("ViewNote"), viewNote);
+}
+
+void DesktopMenusTest::exportWritesThePageThroughTheSaveDialog() {
+    QVERIFY(startOn(simpleSections(5)));
+    const QString path = program().home() + "/page.txt";
+
+    QVERIFY(program().chooseMenuItemByMouse(File, "e"));
+    QVERIFY(program().waitForWindow("Save current page as text"));
+    program().typeText(path);
+    program().key("Return");
+    QVERIFY(program().waitForNoWindow("Save current page as text"));
+    QVERIFY(waitFor([&] { return QFile(path).size() > 0; }));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The caption, the page of three sections, and no note part for an empty note.
+    QCOMPARE(file.readAll(), QByteArray("Orrindel - Section: Romans  pp.1-4\r\n\r\n"
+                                        "Section 1 text.\r\n\r\nSection 2 text.\r\n\r\n"
+                                        "Section 3 text.\r\n\r\n\r\n\r\n"));
+}
+
+void DesktopMenusTest::copyPutsTheSelectedTextOnTheClipboard_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("Alt+E, C") << false;
+    QTest::newRow("a click on Edit, a click on Copy") << true;
+}
+
+void DesktopMenusTest::copyPutsTheSelectedTextOnTheClipboard() {
+    QFETCH(bool, byMouse);
+    QVERIFY(startOn(twelvePages()));
+
+    // "&Next" finds the text and selects it on the page it shows.
+    program().click(program().findBoxPoint());
+    program().typeText("Section 2");
+    program().accessKey('n');
+    QVERIFY(waitFor([&] { return program().mainTitle().contains("pp.2-5"); }));
+    if (byMouse)
+        QVERIFY(program().clickFirstMenuItem(Edit));
+    else
+        QVERIFY(program().chooseMenuItem('e', "c"));
+    QVERIFY2(waitFor([&] { return program().clipboard() == "Section 2"; }),
+             qPrintable(program().clipboard()));
+}
+
+void DesktopMenusTest::exitEndsTheProgramAndSavesTheSettings() {
+    QVERIFY(startOn(twelvePages()));
+    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().waitForExit());
+    QVERIFY(!program().crashed());
+    QCOMPARE(program().exitCode(), 0);
+    QCOMPARE(program().setting("ParagraphsPerPage"), QString("3"));
+    QCOMPARE(program().setting("ViewNote"), QString("True"));
+}
+
+QTEST_GUILESS_MAIN(DesktopMenusTest)
+#include "test_desktop_menus.moc"
