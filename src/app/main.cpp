@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FirstPaintReport.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramInfo.h"
 #include "app/StartProgram.h"
@@ -41,5 +42,6 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<frmMain> mainWindow = StartProgram(command.bookPath);
     if (!mainWindow)
         return 1;
+    reportFirstPaintIfAsked(mainWindow.get());
     return app.exec();
 }

@@ -33,6 +33,9 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m
     checkIsBook();
     try {
         registerJetFunctions(m_db->handle(), &m_matchOptions);
+        // Room for every page of a book of ordinary size (8 MB), so that a search reads the
+        // book again from memory rather than from the file.
+        m_db->exec(QStringLiteral("PRAGMA cache_size = -8192"));
         readWritingTitles();
     } catch (const SqliteError& e) {
         throw BookError(e.description());

@@ -2,8 +2,10 @@
 
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
+#include "book/JetLike.h"
 #include "book/JetSql.h"
 #include "book/PageIndex.h"
+#include "book/TextFilter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,23 @@ std::optional<qint64> pageCriteria(const JetCondition& condition) {
     if (value.typeId() == QMetaType::Double && std::floor(number) == number &&
         std::fabs(number) < 9e15)
         return qint64(number);
+    return std::nullopt;
+}
+
+// The literal runs of a criteria `body LIKE 'pattern'` whose pattern has one of three bytes or
+// more (the usual find): the text filter can then pass over most of the book.
+std::optional<std::vector<std::string>> bodyLiterals(const JetCondition& condition) {
+    if (condition.sql != QLatin1String("\"body\" LIKE ?") || condition.params.size() != 1 ||
+        condition.params[0].typeId() != QMetaType::QString)
+        return std::nullopt;
+    try {
+        const JetLikePattern pattern(condition.params[0].toString());
+        for (const std::string& run : pattern.literalRuns())
+            if (run.size() >= 3)
+                return pattern.literalRuns();
+    } catch (const BookError&) {
+        // The engine reports the pattern.
+    }
     return std::nullopt;
 }
 
@@ -193,8 +212,13 @@ void Recordset::find(const QString& criteria, int direction, bool fromCurrent) {
     if (!nothing) {
         try {
             const std::optional<qint64> page = pageCriteria(condition);
-            found =
-                page && forward && !from ? findPage(*page) : findInEngine(condition, forward, from);
+            const std::optional<std::vector<std::string>> literals = bodyLiterals(condition);
+            if (page && forward && !from)
+                found = findPage(*page);
+            else if (literals && !m_database->ignoresAccents()) // the filter keeps accents
+                found = findThroughFilter(condition, forward, from, *literals);
+            else
+                found = findInEngine(condition, forward, from);
         } catch (const SqliteError& e) {
             throw BookError(e.description());
         }
@@ -231,13 +255,46 @@ long long Recordset::findPage(qint64 page) {
     return m_pages->firstOnPage(page);
 }
 
+// A find of text in the body: the engine searches only the parts of the book that the text
+// filter lets through, nearest first.
+long long Recordset::findThroughFilter(const JetCondition& condition, bool forward,
+                                       std::optional<qint64> from,
+                                       const std::vector<std::string>& literals) {
+    SqliteDatabase& db = m_database->sqlite();
+    const qint64 version = dataVersion(db);
+    if (!m_filter || version != m_filterVersion) {
+        m_filter = std::make_unique<TextFilter>(db);
+        m_filterVersion = version;
+    }
+    std::vector<std::pair<qint64, qint64>> ranges = m_filter->candidateRanges(literals);
+    if (!forward)
+        std::reverse(ranges.begin(), ranges.end());
+    for (std::pair<qint64, qint64> range : ranges) {
+        if (from) { // only what lies beyond the current record
+            if (forward)
+                range.first = std::max(range.first, *from + 1);
+            else
+                range.second = std::min(range.second, *from - 1);
+            if (range.first > range.second)
+                continue;
+        }
+        const long long found = findInEngine(condition, forward, std::nullopt, range);
+        if (found >= 0)
+            return found;
+    }
+    return -1;
+}
+
 // The nearest record in the direction of the search that meets the condition, by SQLite from
-// `from` (excluded); -1 when there is none.
+// `from` (excluded) and within the rowids `within`; -1 when there is none.
 long long Recordset::findInEngine(const JetCondition& condition, bool forward,
-                                  std::optional<qint64> from) {
+                                  std::optional<qint64> from,
+                                  std::optional<std::pair<qint64, qint64>> within) {
     SqliteDatabase& db = m_database->sqlite();
     auto search = [&](std::optional<qint64> after) -> std::optional<qint64> {
         QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE ");
+        if (within)
+            sql += QStringLiteral("rowid BETWEEN ? AND ? AND ");
         if (after)
             sql += forward ? QStringLiteral("rowid > ? AND ") : QStringLiteral("rowid < ? AND ");
         if (!m_sourceWhere.isEmpty())
@@ -247,6 +304,10 @@ long long Recordset::findInEngine(const JetCondition& condition, bool forward,
                        : QStringLiteral(" ORDER BY rowid DESC LIMIT 1");
         SqliteStatement select(db, sql);
         int p = 1;
+        if (within) {
+            select.bind(p++, QVariant(within->first));
+            select.bind(p++, QVariant(within->second));
+        }
         if (after)
             select.bind(p++, QVariant(*after));
         for (const QVariant& v : m_sourceParams)

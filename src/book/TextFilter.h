@@ -1,0 +1,30 @@
+#pragma once
+// A small summary of the book's text that lets a search skip most of it. The sections, in
+// reading order, are cut into blocks of a few kilobytes of text; each block keeps a bit set of
+// the three-byte runs of its case-folded text (see CaseFold.h), hashed. A folded literal can
+// occur in a section of a block only where every three-byte run of the literal has its bit set.
+#include <QtGlobal>
+#include <string>
+#include <utility>
+#include <vector>
+
+class SqliteDatabase;
+
+class TextFilter {
+public:
+    // Reads every body of tblMain once. Throws SqliteError.
+    explicit TextFilter(SqliteDatabase& db);
+
+    // The rowid ranges (first, last; in reading order, apart) whose sections may hold every
+    // literal (folded UTF-8), each within one body. A literal shorter than three bytes rules
+    // nothing out.
+    std::vector<std::pair<qint64, qint64>>
+    candidateRanges(const std::vector<std::string>& literals) const;
+
+private:
+    static constexpr int BlockBits = 4096;
+    static constexpr int BlockWords = BlockBits / 64;
+    std::vector<qint64> m_firstRowid; // of each block
+    std::vector<quint64> m_bits;      // BlockWords per block
+    qint64 m_lastRowid = 0;
+};

@@ -1,0 +1,147 @@
+#include "TestEnv.h"
+
+#include "book/BookDatabase.h"
+#include "book/BookError.h"
+#include "book/JetLike.h"
+#include "book/Recordset.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Enough text for many blocks of the text filter (a few kilobytes each), with words planted in
+// some sections only, in several letter cases and beyond ASCII.
+QStringList bodies() {
+    QStringList list;
+    for (int i = 0; i < 400; ++i) {
+        QString body = QStringLiteral("Section %1 tells of the land and the people in it, of the "
+                                      "road and the river. ")
+                           .arg(i);
+        if (i == 3 || i == 250)
+            body += QStringLiteral("Zyzzogeton");
+        if (i == 120)
+            body += QStringLiteral("ZYZZOGETON, ÉCRITS and ΛΟΓΟΣ");
+        if (i == 399)
+            body += QStringLiteral("the last word: zyzzogeton; STRAẞE");
+        if (i == 77)
+            body += QStringLiteral("\u212Aelvin");
+        list << body;
+    }
+    return list;
+}
+
+QList<SectionRow> sections() {
+    QList<SectionRow> rows;
+    const QStringList texts = bodies();
+    for (int i = 0; i < texts.size(); ++i)
+        rows.append({1000 + i, texts[i], 1 + i / 10, QString("R")});
+    return rows;
+}
+
+qlonglong currentId(Recordset& rs) {
+    return rs.hasCurrent() ? rs.field("ID").toLongLong() : -1;
+}
+} // namespace
+
+class TextFilterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void findsAgreeWithAPlainScan_data();
+    void findsAgreeWithAPlainScan();
+    void findsInAQuery();
+    void followsChangesByAnotherProgram();
+    void invalidPatternIsStillReported();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<BookDatabase> m_db;
+    std::unique_ptr<Recordset> m_rs;
+};
+
+void TextFilterTest::init() {
+    m_rs.reset();
+    m_db.reset();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_db = std::make_unique<BookDatabase>(writeBook(m_dir->filePath("book.mdb"), sections()));
+    m_rs = std::make_unique<Recordset>(m_db.get());
+    m_rs->refresh();
+}
+
+void TextFilterTest::findsAgreeWithAPlainScan_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("planted word") << "*zyzzogeton*";
+    QTest::newRow("planted word, upper case") << "*ZYZZOGETON*";
+    QTest::newRow("word in every section") << "*river*";
+    QTest::newRow("accents") << "*écrits*";
+    QTest::newRow("greek") << "*λογοσ*";
+    QTest::newRow("sharp s") << "*straße*";
+    QTest::newRow("kelvin sign") << "*kelvin*";
+    QTest::newRow("nowhere") << "*zyzzogetons*";
+    QTest::newRow("wildcards between runs") << "*zyz?ogeton*";
+    QTest::newRow("runs in order") << "*last*zyzzog*";
+    QTest::newRow("anchored") << "section 25*";
+    QTest::newRow("short runs only") << "*z?z*";
+}
+
+void TextFilterTest::findsAgreeWithAPlainScan() {
+    QFETCH(QString, pattern);
+    const QString criteria = QStringLiteral("body LIKE '") + pattern + QStringLiteral("'");
+    QList<qlonglong> matching;
+    const QStringList texts = bodies();
+    for (int i = 0; i < texts.size(); ++i)
+        if (jetLike(texts[i], pattern))
+            matching << 1000 + i;
+
+    // Forward from the first section, then backward from the last.
+    QVERIFY(!pattern.contains("kelvin") || matching == QList<qlonglong>{1077});
+    QList<qlonglong> found;
+    m_rs->findFirst(criteria);
+    while (!m_rs->noMatch()) {
+        found << currentId(*m_rs);
+        m_rs->findNext(criteria);
+    }
+    QCOMPARE(found, matching);
+    QList<qlonglong> back;
+    m_rs->findLast(criteria);
+    while (!m_rs->noMatch()) {
+        back.prepend(currentId(*m_rs));
+        m_rs->findPrevious(criteria);
+    }
+    QCOMPARE(back, matching);
+}
+
+void TextFilterTest::findsInAQuery() {
+    m_rs->setRecordSource("SELECT * FROM tblMain WHERE page > 12");
+    m_rs->refresh();
+    m_rs->findFirst("body LIKE '*zyzzogeton*'");
+    QCOMPARE(currentId(*m_rs), 1120);
+    m_rs->findNext("body LIKE '*zyzzogeton*'");
+    QCOMPARE(currentId(*m_rs), 1250);
+    m_rs->findNext("body LIKE '*zyzzogeton*'");
+    QCOMPARE(currentId(*m_rs), 1399);
+    m_rs->findNext("body LIKE '*zyzzogeton*'");
+    QVERIFY(m_rs->noMatch());
+    QCOMPARE(currentId(*m_rs), 1399);
+}
+
+void TextFilterTest::followsChangesByAnotherProgram() {
+    m_rs->findFirst("body LIKE '*zyzzogeton*'");
+    QCOMPARE(currentId(*m_rs), 1003);
+    SqliteDatabase(m_db->path(), SqliteDatabase::Mode::ReadWrite)
+        .exec("UPDATE tblMain SET body = 'Quetzalcoatl' WHERE ID = 1200");
+    m_rs->findFirst("body LIKE '*quetzalcoatl*'");
+    QCOMPARE(currentId(*m_rs), 1200);
+}
+
+void TextFilterTest::invalidPatternIsStillReported() {
+    try {
+        m_rs->findFirst("body LIKE '*zyzzogeton[*'");
+        QFAIL("must throw");
+    } catch (const BookError& e) {
+        QCOMPARE(e.description(), QString("Invalid pattern string"));
+    }
+}
+
+ORRINDEL_TEST_MAIN(TextFilterTest)
+#include "test_textfilter.moc"
