@@ -1,5 +1,6 @@
 // The note pane of the main window: the note box bound to the note field of the current
 // section, the splitter bar above it and the View menu's "&Note Window" toggle.
+#include "mainwindow/NotePane.h"
 #include "notes/NoteSearchDialog.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"

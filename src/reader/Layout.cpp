@@ -1,6 +1,7 @@
 // The main window's layout in twips, and the two display menus of the page.
 #include "reader/frmMain.h"
 
+#include "mainwindow/NotePane.h"
 #include "platform/Twips.h"
 #include "reader/MainLayout.h"
 
@@ -62,14 +63,8 @@ void frmMain::MainFormResize() {
     in.clientWidth = widthOf(client);
     in.clientHeight = heightOf(client);
     in.findFrameHeight = heightOf(famTextToLookFor);
-    in.barHeight = heightOf(cmdBar);
-    in.noteHeight = m_preferences.noteHeight;
-    in.viewNote = m_preferences.viewNote;
     in.hiddenWidth = widthOf(famHidden);
     in.hiddenHeight = heightOf(famHidden);
-    in.mainWidth = widthOf(txtMain);
-    in.mainHeight = heightOf(txtMain);
-    in.noteBoxHeight = heightOf(txtNote);
     const MainLayout layout = computeMainLayout(in);
 
     // The bottom frames keep their left edges and sizes; only their tops follow the window.
@@ -77,12 +72,9 @@ void frmMain::MainFormResize() {
                            static_cast<QWidget*>(famQuery), static_cast<QWidget*>(famGoTo)})
         setTopTwips(frame, layout.frameTop);
     apply(famHidden, layout.famHidden);
-    apply(txtMain, layout.txtMain);
-    apply(txtNote, layout.txtNote);
-    apply(cmdBar, layout.cmdBar);
-    // Out of sight, the note pane is out of the tab order too; it stays bound.
-    txtNote->setVisible(m_preferences.viewNote);
-    cmdBar->setVisible(m_preferences.viewNote);
+    // The note pane places the page text, the bar and the note box within itself; out of
+    // sight, the note box and the bar are out of the tab order too, and stay bound.
+    famHidden->arrange(m_preferences.noteHeight, m_preferences.viewNote);
 }
 
 void frmMain::mnuPara_Click(int index) {

@@ -1,5 +1,7 @@
 #include "reader/frmMain.h"
 
+#include "mainwindow/NotePane.h"
+
 #include "search/SearchFeature.h"
 
 #include "about/AboutFeature.h"
@@ -119,18 +121,18 @@ void frmMain::buildControls() {
     client->setObjectName("client");
     setCentralWidget(client);
 
-    famHidden = named(new QFrame(client), "famHidden");
-    famHidden->setFrameShape(QFrame::NoFrame);
-    txtMain = named(new TextBox(famHidden), "txtMain");
+    txtMain = named(new TextBox, "txtMain");
     txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control; the page is read, not typed into.
     txtMain->setTabChangesFocus(true);
     txtMain->setFont(interfaceFont(9.75));
-    cmdBar = named(new QPushButton("Enter note here", famHidden), "cmdBar");
-    cmdBar->setFocusPolicy(Qt::TabFocus);
-    txtNote = named(new TextBox(famHidden), "txtNote");
+    txtNote = named(new TextBox, "txtNote");
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNote->setText("Enter Your Note Here\r\n");
+    famHidden = new NotePane(txtMain, txtNote, client);
+    cmdBar = famHidden->bar();
+    connect(cmdBar, &NoteBar::mouseMoved, this, &frmMain::cmdBar_MouseMove);
+    connect(cmdBar, &NoteBar::mouseReleased, this, &frmMain::cmdBar_MouseUp);
 
     famTextToLookFor = named(new QGroupBox("Text to look for", client), "famTextToLookFor");
     txtFind = named(new QLineEdit(famTextToLookFor), "txtFind");
@@ -195,15 +197,12 @@ void frmMain::buildControls() {
     placeTwips(cmbGoto, 105, 300, 2085, 315);
     placeTwips(cmdGoTo, 105, 675, 2085, 330);
     placeTwips(cmdLocate, 0, 0, 1380, 330);
-    placeTwips(cmdBar, 50, 0, 1000, 195);
 
     for (QWidget* box : {static_cast<QWidget*>(txtFind), static_cast<QWidget*>(txtMain),
                          static_cast<QWidget*>(txtNote)})
         box->installEventFilter(this);
     txtNote->viewport()->installEventFilter(this);
-    cmdBar->installEventFilter(this);
     hsbMain->installEventFilter(this);
-    cmdBar->setMouseTracking(true);
 }
 
 void frmMain::buildMenus() {
@@ -410,14 +409,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         txtFind_KeyDown(enter ? 13 : key->key());
         return enter;
-    }
-    if (watched == cmdBar) {
-        if (event->type() == QEvent::MouseMove) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            cmdBar_MouseMove(mouse->buttons(), Twips::fromPixelsY(int(mouse->position().y())));
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            cmdBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
-        }
     }
     if (watched == txtNote && event->type() == QEvent::FocusOut)
         m_session.notes().boxLeft(); // the single-space rule, then the note is written

@@ -2,6 +2,7 @@
 // The main reading window. One class; search/ and notes/ contribute the handlers of the
 // behaviour they own, and the features (bookmarks, output, feast, options, about) are objects
 // it creates and calls.
+#include "mainwindow/NotePane.h"
 #include "platform/TextBox.h"
 #include "reader/DataControl.h"
 #include "reader/PageScrollBar.h"
@@ -44,9 +45,9 @@ public:
     static frmMain* instance();
 
     // --- controls, named as the program names them (objectName is the same) ---
-    QFrame* famHidden;
+    NotePane* famHidden;
     TextBox* txtMain;
-    QPushButton* cmdBar;
+    NoteBar* cmdBar;
     TextBox* txtNote;
     QGroupBox* famTextToLookFor;
     QLineEdit* txtFind;

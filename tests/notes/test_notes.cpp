@@ -394,8 +394,8 @@ void NotesTest::noteWindowToggleKeepsTheHeight() {
     main->mnuView[2]->trigger();
     QVERIFY(!main->preferences().viewNote);
     QVERIFY(!main->mnuView[2]->isChecked());
-    QVERIFY(main->txtNote->geometry().right() < 0);
-    QVERIFY(main->cmdBar->geometry().right() < 0);
+    QVERIFY(main->txtNote->isHidden());
+    QVERIFY(main->cmdBar->isHidden());
 
     main->mnuView[2]->trigger();
     QVERIFY(main->preferences().viewNote);

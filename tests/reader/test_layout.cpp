@@ -136,9 +136,9 @@ void LayoutTest::geometry() {
         QVERIFY(nearY(page.height(), twipsH(main->famHidden) - 225 - 700 - 195));
     } else {
         QVERIFY(nearY(page.height(), twipsH(main->famHidden) - 225));
-        QVERIFY(!note.intersects(hidden));
-        QVERIFY(!bar.intersects(hidden));
-        QVERIFY(nearX(note.x(), -20000));
+        // Out of sight, and still there, bound to the section.
+        QVERIFY(main->txtNote->isHidden());
+        QVERIFY(main->cmdBar->isHidden());
     }
 }
 
@@ -169,26 +169,15 @@ void LayoutTest::negativeHeightKeepsThePrevious() {
     in.clientHeight = 800; // less than the bottom row
     in.hiddenWidth = 5000;
     in.hiddenHeight = 4000;
-    in.mainWidth = 4900;
-    in.mainHeight = 2800;
-    in.noteBoxHeight = 700;
     const MainLayout out = computeMainLayout(in);
     QCOMPARE(out.frameTop, 800.0 - 1095 - 50);
     QVERIFY(!out.famHidden.height);
     QCOMPARE(*out.famHidden.width, 900.0);
-    QCOMPARE(*out.txtMain.width, 800.0);
-    // From the height famHidden kept: 4000 - 225 - 700 - 195.
-    QCOMPARE(*out.txtMain.height, 2880.0);
-    QCOMPARE(*out.txtNote.top, 150.0 + 2880 + 195);
-    QCOMPARE(*out.cmdBar.top, 150.0 + 2880);
 
-    in.clientWidth = 60; // the page box would be narrower than nothing
-    in.hiddenHeight = 1000;
+    in.clientWidth = -10; // narrower than nothing
     const MainLayout narrow = computeMainLayout(in);
-    QVERIFY(!narrow.txtMain.width);
-    QVERIFY(!narrow.txtMain.height);
-    QCOMPARE(*narrow.txtNote.width, 4900.0);
-    QCOMPARE(*narrow.txtNote.top, 150.0 + 2800 + 195);
+    QVERIFY(!narrow.famHidden.width);
+    QVERIFY(!narrow.famHidden.height);
 }
 
 void LayoutTest::minimumSize() {
@@ -219,7 +208,7 @@ void LayoutTest::minimizedChangesNothing() {
     QCOMPARE(main->txtMain->geometry(), page);
     QCOMPARE(main->txtNote->geometry(), note);
     main->showNormal();
-    QTRY_VERIFY(main->txtNote->x() < 0);
+    QTRY_VERIFY(main->txtNote->isHidden());
 }
 
 void LayoutTest::sectionsPerPageShortcuts_data() {
