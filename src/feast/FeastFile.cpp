@@ -3,6 +3,7 @@
 #include "output/ExportFile.h"
 #include "reading/SearchText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 const char* const FeastPageBreakLine =
@@ -72,9 +73,11 @@ QString feastSearchSource(const QString& word) {
 }
 
 QString fewerWritingsQuestion(int found, int requested) {
-    return QStringLiteral("Only") + ' ' + QString::number(found) +
-           QStringLiteral(" Writtings were found, while you requested ") + ' ' +
-           QString::number(requested) + crlf + crlf + QStringLiteral("Continue on?");
+    // Two blanks before the requested number, as the question has always read.
+    return QCoreApplication::translate("Feast", "Only %1 Writtings were found, while you "
+                                                "requested  %2\r\n\r\nContinue on?")
+        .arg(found)
+        .arg(requested);
 }
 
 QString feastHeaderLine(const QVariant& page, const QVariant& body) {
@@ -97,7 +100,9 @@ QByteArray feastFileBytes(const QStringList& writings) {
 }
 
 QString feastSavedMessage(const QString& fullFileName) {
-    return QStringLiteral("Done. Now exit this program and go to your copy of Microsoft Word, or "
-                          "Lotus Word Pro, or WordPerfect etc. and load the file: ") +
-           crlf + crlf + fullFileName + QStringLiteral(" to edit it.");
+    return QCoreApplication::translate("Feast",
+                                       "Done. Now exit this program and go to your copy of "
+                                       "Microsoft Word, or Lotus Word Pro, or WordPerfect etc. "
+                                       "and load the file: \r\n\r\n%1 to edit it.")
+        .arg(fullFileName);
 }
