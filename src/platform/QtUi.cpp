@@ -5,10 +5,12 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFont>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -19,6 +21,27 @@ const char* const programTitle = "Orrindel";
 QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
+
+// Icons and types in the file dialog from names alone. Qt's own guess reads a file's first
+// bytes, and a read in /proc (kmsg) or from a named pipe blocks, and the program with it.
+class NameOnlyFileIcons final : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot())
+            return QFileIconProvider::icon(Drive);
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile())
+            return QFileIconProvider::type(info); // folders and the like: no read either
+        const QMimeType mime = m_mimes.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeDatabase m_mimes;
+};
 
 class QtUi final : public Ui {
 public:
@@ -56,9 +79,15 @@ public:
 
     std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                   const QString& title) override {
-        const QString name = QFileDialog::getSaveFileName(
-            dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
-            qtFilterFromProgramFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
+        NameOnlyFileIcons icons; // outlives the dialog
+        QFileDialog dialog(dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
+                           qtFilterFromProgramFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setIconProvider(&icons);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        const QString name = dialog.selectedFiles().value(0);
         if (name.isEmpty())
             return std::nullopt;
         return name;

@@ -6,8 +6,14 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -42,6 +48,7 @@ private slots:
     void cancelWritesNothing();
     void writeFailureIsTold_data();
     void writeFailureIsTold();
+    void saveDialogReadsNoFileContents();
 
 private:
     QTemporaryDir dir;
@@ -193,6 +200,41 @@ void ExportTest::writeFailureIsTold() {
     QVERIFY(QFileInfo(dir.filePath("a-folder")).isDir());
     QVERIFY(QDir(dir.filePath("a-folder")).isEmpty());
     QVERIFY(!writeTextFile(path, "x", *scriptedUi)); // the helper says so too
+}
+
+// Mended fault: the save dialog guessed each file's type from its first bytes, and such a read
+// in /proc (kmsg) or from a named pipe blocks, and the whole program with it. A file whose
+// bytes say PNG but whose name says nothing shows that no content is read.
+void ExportTest::saveDialogReadsNoFileContents() {
+    const QString folder = dir.filePath("browse");
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(folder + "/picture", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
+#endif
+
+    setUi(nullptr); // the real save dialog
+    QString pictureType;
+    bool listed = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return;
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        if (model) {
+            QTRY_VERIFY(model->index(folder + "/picture").isValid());
+            pictureType = model->index(folder + "/picture", 2).data().toString();
+            listed = true;
+        }
+        dialog->reject();
+    });
+    const std::optional<QString> chosen = ui().saveAs("All files (*)|*", folder, "Save");
+    setUi(scriptedUi);
+    QVERIFY(!chosen);
+    QVERIFY(listed); // beside the pipe, which the dialog does not show
+    QVERIFY(!pictureType.isEmpty());
+    QVERIFY2(pictureType != QMimeDatabase().mimeTypeForName("image/png").comment(),
+             qPrintable(pictureType));
 }
 
 ORRINDEL_TEST_MAIN(ExportTest)
