@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -219,19 +218,9 @@ void FeastWizard::buildControls() {
 
     // The buttons share one width: the design's, or what the widest caption needs.
     const QList<QPushButton*> buttons = findChildren<QPushButton*>();
-    int width = Twips::toPixelsX(ButtonWidth);
-    for (QPushButton* button : buttons) {
-        const QStyle* style = button->style();
-        width =
-            qMax(width, button->fontMetrics().horizontalAdvance(
-                            QString(button->text()).remove(QLatin1Char('&'))) +
-                            2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-    }
-    for (QPushButton* button : buttons) {
-        button->setFixedWidth(width);
+    giveButtonsOneWidth(buttons, ButtonWidth);
+    for (QPushButton* button : buttons)
         button->setMinimumHeight(qMax(Twips::toPixelsY(ButtonHeight), button->sizeHint().height()));
-    }
 
     // The frames' bottom rows; the output step has its two choices above.
     for (int i = 0; i < 4; ++i) {

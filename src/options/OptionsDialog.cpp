@@ -71,11 +71,13 @@ void OptionsDialog::buildControls() {
     m_backColor = new QPushButton(tr("Back C&olor"), m_fontFrame);
     m_backColor->setObjectName("cmdBackColor");
     m_backColor->setAccessibleName(tr("Back color"));
+    // The three buttons in a column, one width for all, wide enough for the longest caption.
     auto* fontButtons = new QVBoxLayout;
     for (QPushButton* button : {m_changeFont, m_textColor, m_backColor}) {
         atLeastTwips(button, 0, 375);
         fontButtons->addWidget(button);
     }
+    giveButtonsOneWidth({m_changeFont, m_textColor, m_backColor}, 0);
     fontButtons->addStretch();
     auto* font = new QHBoxLayout(m_fontFrame);
     font->addWidget(m_sample, 0, Qt::AlignTop);

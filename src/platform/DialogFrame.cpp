@@ -23,17 +23,31 @@ void fixDialogSizeTwips(QWidget* window, double width, double height) {
     window->setFixedSize(size);
 }
 
+namespace {
+// The width a button's caption needs inside the style's margins and frame.
+int captionWidth(const QPushButton* button) {
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    const QStyle* style = button->style();
+    return button->fontMetrics().horizontalAdvance(caption) +
+           2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+} // namespace
+
+void giveButtonsOneWidth(const QList<QPushButton*>& buttons, double designWidth) {
+    int width = designWidth > 0 ? Twips::toPixelsX(designWidth) : 0;
+    for (const QPushButton* button : buttons)
+        width = qMax(width, captionWidth(button));
+    for (QPushButton* button : buttons)
+        button->setFixedWidth(width);
+}
+
 void atLeastTwips(QWidget* widget, double width, double height) {
     const QSize design = Twips::sizeToPixels(width, height);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QString caption = button->text();
-        caption.remove(QLatin1Char('&'));
-        const QStyle* style = button->style();
-        const int needed = button->fontMetrics().horizontalAdvance(caption) +
-                           2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         if (width > 0)
-            button->setFixedWidth(qMax(design.width(), needed));
+            button->setFixedWidth(qMax(design.width(), captionWidth(button)));
         button->setMinimumHeight(qMax(design.height(), button->sizeHint().height()));
         return;
     }

@@ -11,6 +11,12 @@ Qt::WindowFlags fixedDialogFlags();
 // Fixes a window at its design size, or larger where its layout needs it.
 void fixDialogSizeTwips(QWidget* window, double width, double height);
 
+// Buttons that share one width: the design width, or what the widest caption needs with the
+// style's margins.
+template <typename T> class QList;
+class QPushButton;
+void giveButtonsOneWidth(const QList<QPushButton*>& buttons, double designWidth);
+
 // A control at least its design size and never smaller than its content needs. A button keeps
 // its design width exactly unless its caption needs more; a width of 0 leaves the width alone.
 void atLeastTwips(QWidget* widget, double width, double height);
