@@ -3,6 +3,7 @@
 #include "NamedChild.h"
 #include "TestEnv.h"
 
+#include "about/SplashWindow.h"
 #include "feast/FeastWizard.h"
 #include "reader/frmMain.h"
 #include "settings/SettingsStore.h"
@@ -69,6 +70,7 @@ private slots:
     void nothingIsCutOff_data();
     void nothingIsCutOff();
     void feastStepsAndSelection();
+    void splashWindow();
 };
 
 void DialogsAtLargeFontsTest::initTestCase() {
@@ -135,6 +137,13 @@ void DialogsAtLargeFontsTest::feastStepsAndSelection() {
     QTest::mouseClick(child(wizard, "cmdNext", 3), Qt::LeftButton);
     QVERIFY2(inSelection.isEmpty(), qPrintable(inSelection.join(", ")));
     wizard->close();
+}
+
+void DialogsAtLargeFontsTest::splashWindow() {
+    SplashWindow splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    VERIFY_NOTHING_CUT(&splash);
 }
 
 int main(int argc, char** argv) {
