@@ -6,9 +6,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-const char* const FeastPageBreakLine =
-    "---------INSERT PAGE BEARK HERE (HIGHLIGHT THIS LINE AND PRESS CTRL+ENTER)---------";
-
 namespace {
 const QString crlf = QStringLiteral("\r\n");
 

@@ -13,7 +13,8 @@ QString feastName(int row);
 QString feastDate(int row); // "March 21"
 
 // The separator line written after every writing in the saved file.
-extern const char* const FeastPageBreakLine;
+inline constexpr const char* FeastPageBreakLine =
+    "---------INSERT PAGE BEARK HERE (HIGHLIGHT THIS LINE AND PRESS CTRL+ENTER)---------";
 
 // "Splendor (March 21)": the text of row 1 to 19 in the Feast list.
 QString feastListItem(int row);
