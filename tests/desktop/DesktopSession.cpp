@@ -557,6 +557,11 @@ QPoint ProgramRun::findBoxPoint() const {
     return mainWindowPoint(105 + 1695 / 2.0, 50 + 1095 - 300 - 315 / 2.0);
 }
 
+QPoint ProgramRun::queryButtonPoint() const {
+    // In the frame "Query" (left 6720), at 105, 300 and 900 x 330 twips.
+    return mainWindowPoint(6720 + 105 + 900 / 2.0, 50 + 1095 - 300 - 330 / 2.0);
+}
+
 QPoint ProgramRun::noteBoxPoint() const {
     // The note box ends 75 twips above the page area's bottom, which lies 100 twips above the
     // bottom frames (1095 high, 50 above the window's bottom); it is NoteHeight (500) high.
@@ -633,7 +638,12 @@ void DesktopTest::init() {
         m_x.stop();
         QVERIFY2(m_x.start(), qPrintable(m_x.error()));
     }
-    m_run = std::make_unique<ProgramRun>(m_x, QStringLiteral(ORRINDEL_PROGRAM));
+    // The program built in this tree, unless ORRINDEL_DESKTOP_PROGRAM names another build.
+    QString path = qEnvironmentVariable("ORRINDEL_DESKTOP_PROGRAM");
+    if (path.isEmpty())
+        path = QStringLiteral(ORRINDEL_PROGRAM);
+    m_run = std::make_unique<ProgramRun>(m_x, path);
+    prepare(*m_run);
 }
 
 void DesktopTest::cleanup() {

@@ -110,6 +110,7 @@ public:
     QString describeWindows() const; // every mapped window, for a failing case's report
     WindowId mainWindow() const;     // the window with the page caption, 0 if none
     QString mainTitle() const;
+    QString mainCaption() const { return captionOf(mainTitle()); }
     // The caption shown, without the application name Qt may append on this platform.
     static QString captionOf(const QString& title);
     WindowId windowCaptioned(const QString& caption) const; // 0 if no visible window
@@ -148,8 +149,9 @@ public:
     QPoint scrollBarRightArrow() const;
     QPoint scrollBarLeftArrow() const;
     QPoint scrollBarTroughRight() const;
-    QPoint findBoxPoint() const; // the box "Text to look for"
-    QPoint noteBoxPoint() const; // inside the note box, when the note window is on
+    QPoint findBoxPoint() const;     // the box "Text to look for"
+    QPoint queryButtonPoint() const; // the main window's "&Query"
+    QPoint noteBoxPoint() const;     // inside the note box, when the note window is on
     // Clicks into the note box, puts the cursor at the end of the note and types `text`.
     void typeIntoNote(const QString& text);
 
@@ -186,6 +188,8 @@ protected:
     // Starts the program of this case on `sections`; fails the case (returns false) when the
     // main window does not come.
     bool startOn(const QList<SectionRow>& sections);
+    // Runs before each case on its fresh run (settings, environment), before the start.
+    virtual void prepare(ProgramRun& run) { Q_UNUSED(run); }
 
 private slots:
     void initTestCase();

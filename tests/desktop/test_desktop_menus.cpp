@@ -2,8 +2,10 @@
 // window they open opens and stays open, every command does what it names.
 #include "DesktopSession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace desktop;
 
@@ -31,6 +33,8 @@ private slots:
     void noteWindowIsKeptAtExit_data();
     void noteWindowIsKeptAtExit();
     void exportWritesThePageThroughTheSaveDialog();
+    void saveDialogBrowsesAnyFolder_data();
+    void saveDialogBrowsesAnyFolder();
     void copyPutsTheSelectedTextOnTheClipboard_data();
     void copyPutsTheSelectedTextOnTheClipboard();
     void exitEndsTheProgramAndSavesTheSettings();
@@ -98,7 +102,7 @@ void DesktopMenusTest::windowOpensFromItsMenuAndStays() {
     // It stays: the activation that settles after the menu closes does not close it.
     QVERIFY(staysFalse([&] { return program().windowCaptioned(caption) == 0; }));
     QCOMPARE(program().activeCaption(), caption);
-    QCOMPARE(ProgramRun::captionOf(program().mainTitle()), FirstCaption);
+    QCOMPARE(program().mainCaption(), FirstCaption);
 }
 
 void DesktopMenusTest::sectionsPerPageSetsTheCaptionsRange_data() {
@@ -121,7 +125,7 @@ void DesktopMenusTest::sectionsPerPageSetsTheCaptionsRange() {
     for (int k = 1; k < sections; ++k)
         keys += QStringLiteral(" Down");
     QVERIFY(program().chooseMenuItem('v', keys + " Return"));
-    QVERIFY2(waitFor([&] { return ProgramRun::captionOf(program().mainTitle()) == caption; }),
+    QVERIFY2(waitFor([&] { return program().mainCaption() == caption; }),
              qPrintable(program().mainTitle()));
 
     QVERIFY(program().chooseMenuItemByMouse(File, "x"));
@@ -151,8 +155,7 @@ void DesktopMenusTest::fontSizeIsKeptAtExit() {
 
     QVERIFY(program().chooseMenuItem('v', "f " + itemKey));
     // The page is drawn again from the same section.
-    QVERIFY(staysFalse([&] { return ProgramRun::captionOf(program().mainTitle()) != FirstCaption; },
-                       500));
+    QVERIFY(staysFalse([&] { return program().mainCaption() != FirstCaption; }, 500));
     QVERIFY(program().chooseMenuItemByMouse(File, "x"));
     QVERIFY(program().waitForExit());
     QCOMPARE(program().setting("FontSize"), points);
@@ -198,6 +201,37 @@ void DesktopMenusTest::exportWritesThePageThroughTheSaveDialog() {
                                         "Section 3 text.\r\n\r\n\r\n\r\n"));
 }
 
+void DesktopMenusTest::saveDialogBrowsesAnyFolder_data() {
+    QTest::addColumn<QString>("folder"); // relative: in the home
+    QTest::newRow("/proc") << "/proc";
+    QTest::newRow("a folder holding a named pipe") << "pipes";
+}
+
+// Qt's file dialog guessed icons from the files' contents, and reading /proc/kmsg or a named
+// pipe blocked the whole program.
+void DesktopMenusTest::saveDialogBrowsesAnyFolder() {
+    QFETCH(QString, folder);
+    program().writeBook(simpleSections(5));
+    if (!folder.startsWith('/')) {
+        folder = program().home() + '/' + folder;
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::mkfifo(QFile::encodeName(folder + "/queue").constData(), 0600) == 0);
+    }
+    QVERIFY(program().start());
+    const QString path = program().home() + "/page.txt";
+
+    QVERIFY(program().chooseMenuItemByMouse(File, "e"));
+    QVERIFY(program().waitForWindow("Save current page as text"));
+    program().typeText(folder + '/');
+    program().key("Return");
+    // Still answering: the file name typed next is saved.
+    program().typeText(path);
+    program().key("Return");
+    QVERIFY(program().waitForNoWindow("Save current page as text"));
+    QVERIFY(waitFor([&] { return QFile(path).size() > 0; }));
+    QVERIFY(program().isRunning());
+}
+
 void DesktopMenusTest::copyPutsTheSelectedTextOnTheClipboard_data() {
     QTest::addColumn<bool>("byMouse");
     QTest::newRow("Alt+E, C") << false;
@@ -212,7 +246,7 @@ void DesktopMenusTest::copyPutsTheSelectedTextOnTheClipboard() {
     program().click(program().findBoxPoint());
     program().typeText("Section 2");
     program().accessKey('n');
-    QVERIFY(waitFor([&] { return program().mainTitle().contains("pp.2-5"); }));
+    QVERIFY(waitFor([&] { return program().mainCaption().contains("pp.2-5"); }));
     if (byMouse)
         QVERIFY(program().clickFirstMenuItem(Edit));
     else
