@@ -215,16 +215,18 @@ void DesktopMenusTest::saveDialogBrowsesAnyFolder() {
     if (!folder.startsWith('/')) {
         folder = program().home() + '/' + folder;
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(::mkfifo(QFile::encodeName(folder + "/queue").constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(folder + "/queue.txt").constData(), 0600) == 0);
     }
     QVERIFY(program().start());
     const QString path = program().home() + "/page.txt";
 
     QVERIFY(program().chooseMenuItemByMouse(File, "e"));
     QVERIFY(program().waitForWindow("Save current page as text"));
+    // Typing the folder shows it (Enter goes to the name completer's list, or into the folder).
     program().typeText(folder + '/');
     program().key("Return");
-    // Still answering: the file name typed next is saved.
+    // Still answering: the file name typed next, over what the box holds, is saved.
+    program().key("ctrl+a");
     program().typeText(path);
     program().key("Return");
     QVERIFY(program().waitForNoWindow("Save current page as text"));
