@@ -20,7 +20,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     m_title->setObjectName("lblTitle");
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setWordWrap(true);
-    m_title->setStyleSheet("color: rgb(0, 0, 255);");
+    // The blue is the program's, so the ground it stands on is too: readable under a dark
+    // palette.
+    m_title->setStyleSheet("color: rgb(0, 0, 255); background-color: white;");
     m_title->setFont(QFont("Times New Roman", 15.75));
     m_title->setMinimumSize(Twips::sizeToPixels(4080, 840));
 

@@ -42,8 +42,10 @@ EditBookmarksDialog::EditBookmarksDialog(Bookmarks& bookmarks, Ui& ui, QWidget* 
     m_frame = new QGroupBox(tr("Edit/Remove your bookmark"), this);
     m_frame->setObjectName("famBookMark");
     m_frame->setAutoFillBackground(true);
+    // The grey is the program's, so the text on it is too: readable under a dark palette.
     QPalette grey = m_frame->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    grey.setColor(QPalette::WindowText, Qt::black);
     m_frame->setPalette(grey);
     buildRows();
 

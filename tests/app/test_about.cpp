@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 
 #include "NamedChild.h"
+#include "Readability.h"
 #include "about/AboutBox.h"
 #include "about/SplashWindow.h"
 #include "reader/frmMain.h"
@@ -50,6 +51,7 @@ private slots:
     void aboutBoxCloses_data();
     void aboutBoxCloses();
     void aboutBoxFromTheMenuStaysOpen();
+    void aboutTitleReadsUnderADarkPalette();
 };
 
 void AboutTest::init() {
@@ -141,6 +143,20 @@ void AboutTest::aboutBoxFromTheMenuStaysOpen() {
     QVERIFY(about && about->isVisible());
     // Once it has been active, the reader activating the main window closes it.
     main->activateWindow();
+    QTRY_VERIFY(!about);
+}
+
+// Mended fault: the About title's blue was the program's but the ground under it the system's,
+// so a dark palette drew blue on dark grey.
+void AboutTest::aboutTitleReadsUnderADarkPalette() {
+    DarkPalette dark;
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QPointer<AboutBox> about = openAbout(*main);
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QVERIFY(textContrast(child<QLabel>(about, "lblTitle")) >= 4.5);
+    about->close();
     QTRY_VERIFY(!about);
 }
 

@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include "Readability.h"
+
 #include "NamedChild.h"
 #include "bookmarks/AddBookmarkDialog.h"
 #include "bookmarks/EditBookmarksDialog.h"
@@ -115,6 +117,7 @@ private slots:
     void bookmarkOnAnIdBelowOneSurvivesTheEditDialog();
     void menuItemJumpsByNumericId_data();
     void menuItemJumpsByNumericId();
+    void editDialogReadsUnderADarkPalette();
 };
 
 void BookmarksTest::init() {
@@ -459,6 +462,42 @@ void BookmarksTest::menuItemJumpsByNumericId() {
     QVERIFY2(main->txtMain->text().startsWith(QStringLiteral("Section %1 text.").arg(section)),
              qPrintable(main->txtMain->text()));
     QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+// Mended fault: the frame's grey was the program's but the text on it the system's, so a dark
+// palette drew light headings on light grey. Every label on the grey looks the same under a
+// dark palette as under the light one, and the headings read well.
+void BookmarksTest::editDialogReadsUnderADarkPalette() {
+    storeBookmarks({{"first", "Romans", "1", "1000"}});
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    const QStringList labels = {"lblTitleSection(0)", "lblTitleSection(1)", "lblTitleSection(2)",
+                                "lblSection(0)", "Label1(0)"};
+    // The dialog as it is drawn under the palette in force when it opens.
+    auto pictures = [&] {
+        QList<QImage> shown;
+        QPointer<EditBookmarksDialog> edit = openEditDialog(main.get());
+        if (!edit || !QTest::qWaitForWindowExposed(edit))
+            return shown;
+        for (const QString& name : labels) {
+            auto* label = edit->findChild<QLabel*>(name);
+            shown.append(label ? label->grab().toImage() : QImage());
+        }
+        edit->close();
+        if (!QTest::qWaitFor([&] { return !edit; }))
+            shown.clear();
+        return shown;
+    };
+    const QList<QImage> light = pictures();
+    QCOMPARE(light.size(), labels.size());
+    DarkPalette dark;
+    const QList<QImage> darkened = pictures();
+    QCOMPARE(darkened.size(), labels.size());
+    for (int i = 0; i < labels.size(); ++i) {
+        QVERIFY2(!light[i].isNull() && darkened[i] == light[i], qPrintable(labels[i]));
+        if (labels[i].startsWith("lblTitleSection"))
+            QVERIFY2(textContrast(darkened[i]) >= 4.5, qPrintable(labels[i]));
+    }
 }
 
 ORRINDEL_TEST_MAIN(BookmarksTest)
