@@ -6,7 +6,6 @@
 #include "platform/Sqlite.h"
 
 #include <algorithm>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -43,14 +42,10 @@ bool endsWith(std::string_view text, std::string_view suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Where `needle` first occurs in `text` at or after `from`, or npos.
+// Where `needle` first occurs in `text` at or after `from`, or npos. (The texts are short: a
+// scan for the first byte beats searches that first build tables.)
 size_t findBytes(std::string_view text, std::string_view needle, size_t from = 0) {
-    if (needle.empty())
-        return from <= text.size() ? from : std::string_view::npos;
-    if (from >= text.size())
-        return std::string_view::npos;
-    const void* hit = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
-    return hit ? size_t(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
+    return text.find(needle, from);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 const char* const NoCurrentRecord = "No current record.";
@@ -79,6 +80,57 @@ std::optional<std::vector<std::string>> bodyLiterals(const JetCondition& conditi
     return std::nullopt;
 }
 
+// Many short reads in one read transaction: the file is locked and checked once, not per read.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(SqliteDatabase& db)
+        : m_db(db), m_own(sqlite3_get_autocommit(db.handle()) != 0) {
+        if (m_own)
+            m_db.exec(QStringLiteral("BEGIN"));
+    }
+    ~ReadTransaction() {
+        if (!m_own)
+            return;
+        try {
+            m_db.exec(QStringLiteral("COMMIT"));
+        } catch (const SqliteError&) {
+            // Nothing was written; the read lock ends with the connection's next statement.
+        }
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    SqliteDatabase& m_db;
+    bool m_own;
+};
+
+// A source condition of body LIKE terms joined by AND and OR (the form of a query; AND binds
+// first): for each group of terms joined by AND, the literal runs of each term. Nothing for any
+// other form.
+using LiteralGroups = std::vector<std::vector<std::vector<std::string>>>;
+std::optional<LiteralGroups> bodyLikeGroups(const JetCondition& source) {
+    LiteralGroups groups;
+    size_t param = 0;
+    for (const QString& group : source.sql.split(QStringLiteral(" OR "))) {
+        groups.emplace_back();
+        for (const QString& term : group.split(QStringLiteral(" AND "))) {
+            if (term != QLatin1String("\"body\" LIKE ?") || param >= source.params.size() ||
+                source.params[param].typeId() != QMetaType::QString)
+                return std::nullopt;
+            try {
+                groups.back().push_back(
+                    JetLikePattern(source.params[param++].toString()).literalRuns());
+            } catch (const BookError&) {
+                return std::nullopt; // the engine reports the pattern
+            }
+        }
+    }
+    if (param != source.params.size())
+        return std::nullopt;
+    return groups;
+}
+
 // A field's value as the record set gives it: ID a 64-bit number, page an int, others text.
 QVariant fieldValue(const QString& column, const QVariant& value) {
     if (value.isNull())
@@ -113,8 +165,12 @@ void Recordset::refresh() {
         emit aboutToLeave();
     RowidSet rows;
     try {
+        const std::optional<LiteralGroups> groups =
+            db.ignoresAccents() ? std::nullopt : bodyLikeGroups(source);
         if (source.sql.isEmpty()) {
             rows = wholeTable(db.sqlite());
+        } else if (groups) {
+            rows = RowidSet::list(selectThroughFilter(source, *groups));
         } else {
             SqliteStatement select(db.sqlite(), QStringLiteral("SELECT rowid FROM tblMain WHERE ") +
                                                     source.sql + QStringLiteral(" ORDER BY rowid"));
@@ -255,20 +311,66 @@ long long Recordset::findPage(qint64 page) {
     return m_pages->firstOnPage(page);
 }
 
-// A find of text in the body: the engine searches only the parts of the book that the text
-// filter lets through, nearest first.
-long long Recordset::findThroughFilter(const JetCondition& condition, bool forward,
-                                       std::optional<qint64> from,
-                                       const std::vector<std::string>& literals) {
+// The text filter of the book, read again when another program has changed the book.
+const TextFilter& Recordset::textFilter() {
     SqliteDatabase& db = m_database->sqlite();
     const qint64 version = dataVersion(db);
     if (!m_filter || version != m_filterVersion) {
         m_filter = std::make_unique<TextFilter>(db);
         m_filterVersion = version;
     }
-    std::vector<std::pair<qint64, qint64>> ranges = m_filter->candidateRanges(literals);
+    return *m_filter;
+}
+
+// The rowids of a query of body LIKE terms: the engine reads only the parts of the book that
+// the text filter lets through for some group of terms.
+std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
+                                                   const LiteralGroups& groups) {
+    const TextFilter& filter = textFilter();
+    TextFilter::Blocks blocks;
+    for (const auto& group : groups) {
+        TextFilter::Blocks all;
+        for (const std::vector<std::string>& literals : group) {
+            const TextFilter::Blocks term = filter.candidates(literals);
+            if (all.empty())
+                all = term;
+            else
+                for (size_t b = 0; b < all.size(); ++b)
+                    all[b] = all[b] && term[b];
+        }
+        if (blocks.empty())
+            blocks = all;
+        else
+            for (size_t b = 0; b < blocks.size(); ++b)
+                blocks[b] = blocks[b] || all[b];
+    }
+    SqliteStatement select(m_database->sqlite(),
+                           QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? "
+                                          "AND (") +
+                               source.sql + QStringLiteral(") ORDER BY rowid"));
+    for (size_t i = 0; i < source.params.size(); ++i)
+        select.bind(int(i) + 3, source.params[i]);
+    std::vector<qint64> rowids;
+    ReadTransaction transaction(m_database->sqlite());
+    for (const auto& [first, last] : filter.ranges(blocks)) {
+        select.reset();
+        select.bind(1, QVariant(first));
+        select.bind(2, QVariant(last));
+        while (select.step())
+            rowids.push_back(select.columnInt64(0));
+    }
+    return rowids;
+}
+
+// A find of text in the body: the engine searches only the parts of the book that the text
+// filter lets through, nearest first.
+long long Recordset::findThroughFilter(const JetCondition& condition, bool forward,
+                                       std::optional<qint64> from,
+                                       const std::vector<std::string>& literals) {
+    std::vector<std::pair<qint64, qint64>> ranges = textFilter().candidateRanges(literals);
     if (!forward)
         std::reverse(ranges.begin(), ranges.end());
+    ReadTransaction transaction(m_database->sqlite());
     for (std::pair<qint64, qint64> range : ranges) {
         if (from) { // only what lies beyond the current record
             if (forward)

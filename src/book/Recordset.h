@@ -102,6 +102,10 @@ private:
     void moveTo(long long index);
     qint64 currentRowid() const; // throws when there is no current record
     long long findPage(qint64 page);
+    const TextFilter& textFilter();
+    std::vector<qint64>
+    selectThroughFilter(const JetCondition& source,
+                        const std::vector<std::vector<std::vector<std::string>>>& groups);
     long long findThroughFilter(const JetCondition& condition, bool forward,
                                 std::optional<qint64> from,
                                 const std::vector<std::string>& literals);

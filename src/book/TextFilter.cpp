@@ -3,12 +3,14 @@
 #include "book/CaseFold.h"
 #include "platform/Sqlite.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
-// About 4 KB of text per block: with 4096 bits, a block of ordinary prose sets about a third of
-// them, so a word of eight letters (six runs) lets through about one block in a thousand.
-constexpr size_t BlockTextBytes = 4096;
+// About 1 KB of text per block and one bit per byte of text (an eighth of the text's size in
+// all): a block of ordinary prose sets about a third of its bits, and the smaller the blocks,
+// the fewer words that occur only apart pass as if they were together.
+constexpr size_t BlockTextBytes = 1024;
 
 inline quint32 trigramBit(const unsigned char* p, int bits) {
     const quint32 t = quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16;
@@ -51,8 +53,7 @@ TextFilter::TextFilter(SqliteDatabase& db) {
     m_firstRowid.shrink_to_fit();
 }
 
-std::vector<std::pair<qint64, qint64>>
-TextFilter::candidateRanges(const std::vector<std::string>& literals) const {
+TextFilter::Blocks TextFilter::candidates(const std::vector<std::string>& literals) const {
     constexpr int bits = log2(BlockBits);
     std::vector<quint32> wanted;
     for (const std::string& literal : literals) {
@@ -60,24 +61,31 @@ TextFilter::candidateRanges(const std::vector<std::string>& literals) const {
         for (size_t i = 0; i + 3 <= literal.size(); ++i)
             wanted.push_back(trigramBit(p + i, bits));
     }
-    std::vector<std::pair<qint64, qint64>> ranges;
     const size_t blocks = m_firstRowid.size();
+    Blocks possible(blocks, true);
     for (size_t b = 0; b < blocks; ++b) {
         const quint64* block = m_bits.data() + b * BlockWords;
-        bool possible = true;
         for (quint32 bit : wanted)
             if (!(block[bit / 64] & (quint64(1) << (bit % 64)))) {
-                possible = false;
+                possible[b] = false;
                 break;
             }
-        if (!possible)
+    }
+    return possible;
+}
+
+std::vector<std::pair<qint64, qint64>> TextFilter::ranges(const Blocks& blocks) const {
+    std::vector<std::pair<qint64, qint64>> out;
+    const size_t count = std::min(blocks.size(), m_firstRowid.size());
+    for (size_t b = 0; b < count; ++b) {
+        if (!blocks[b])
             continue;
         const qint64 first = m_firstRowid[b];
-        const qint64 last = b + 1 < blocks ? m_firstRowid[b + 1] - 1 : m_lastRowid;
-        if (!ranges.empty() && ranges.back().second + 1 == first)
-            ranges.back().second = last;
+        const qint64 last = b + 1 < m_firstRowid.size() ? m_firstRowid[b + 1] - 1 : m_lastRowid;
+        if (!out.empty() && out.back().second + 1 == first)
+            out.back().second = last;
         else
-            ranges.emplace_back(first, last);
+            out.emplace_back(first, last);
     }
-    return ranges;
+    return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A small summary of the book's text that lets a search skip most of it. The sections, in
-// reading order, are cut into blocks of a few kilobytes of text; each block keeps a bit set of
+// reading order, are cut into blocks of about a kilobyte of text; each block keeps a bit set of
 // the three-byte runs of its case-folded text (see CaseFold.h), hashed. A folded literal can
 // occur in a section of a block only where every three-byte run of the literal has its bit set.
 #include <QtGlobal>
@@ -15,14 +15,20 @@ public:
     // Reads every body of tblMain once. Throws SqliteError.
     explicit TextFilter(SqliteDatabase& db);
 
-    // The rowid ranges (first, last; in reading order, apart) whose sections may hold every
-    // literal (folded UTF-8), each within one body. A literal shorter than three bytes rules
-    // nothing out.
+    // Which blocks may hold a section whose body holds every literal (folded UTF-8). A literal
+    // shorter than three bytes rules nothing out.
+    using Blocks = std::vector<bool>;
+    Blocks candidates(const std::vector<std::string>& literals) const;
+    // The rowid ranges (first, last; in reading order, apart) of these blocks.
+    std::vector<std::pair<qint64, qint64>> ranges(const Blocks& blocks) const;
+
     std::vector<std::pair<qint64, qint64>>
-    candidateRanges(const std::vector<std::string>& literals) const;
+    candidateRanges(const std::vector<std::string>& literals) const {
+        return ranges(candidates(literals));
+    }
 
 private:
-    static constexpr int BlockBits = 4096;
+    static constexpr int BlockBits = 1024;
     static constexpr int BlockWords = BlockBits / 64;
     std::vector<qint64> m_firstRowid; // of each block
     std::vector<quint64> m_bits;      // BlockWords per block

@@ -50,6 +50,9 @@ private slots:
     void findsAgreeWithAPlainScan_data();
     void findsAgreeWithAPlainScan();
     void findsInAQuery();
+    void queriesAgreeWithAPlainScan_data();
+    void queriesAgreeWithAPlainScan();
+    void findIgnoringAccents();
     void followsChangesByAnotherProgram();
     void invalidPatternIsStillReported();
 
@@ -123,6 +126,63 @@ void TextFilterTest::findsInAQuery() {
     m_rs->findNext("body LIKE '*zyzzogeton*'");
     QVERIFY(m_rs->noMatch());
     QCOMPARE(currentId(*m_rs), 1399);
+}
+
+void TextFilterTest::queriesAgreeWithAPlainScan_data() {
+    // Terms joined by AND and OR (AND first), as the query window writes them.
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QStringList>("joins");
+    QTest::newRow("one term") << QStringList{"zyzzogeton"} << QStringList{};
+    QTest::newRow("and, then or") << QStringList{"zyzzogeton", "last", "écrits"}
+                                  << QStringList{"AND", "OR"};
+    QTest::newRow("or, then and") << QStringList{"kelvin", "road", "λογοσ"}
+                                  << QStringList{"OR", "AND"};
+    QTest::newRow("a term everywhere") << QStringList{"river", "section 12"} << QStringList{"AND"};
+    QTest::newRow("short term") << QStringList{"zyzzogeton", "7"} << QStringList{"AND"};
+    QTest::newRow("nowhere") << QStringList{"zyzzogeton", "quetzal"} << QStringList{"AND"};
+}
+
+void TextFilterTest::queriesAgreeWithAPlainScan() {
+    QFETCH(QStringList, terms);
+    QFETCH(QStringList, joins);
+    QString condition = QStringLiteral("body LIKE \"*") + terms[0] + QStringLiteral("*\"");
+    for (int k = 1; k < terms.size(); ++k)
+        condition += ' ' + joins[k - 1] + QStringLiteral(" body LIKE \"*") + terms[k] +
+                     QStringLiteral("*\"");
+    // The plain answer: AND groups, joined by OR.
+    QList<qlonglong> expected;
+    const QStringList texts = bodies();
+    for (int i = 0; i < texts.size(); ++i) {
+        bool any = false, group = jetLike(texts[i], '*' + terms[0] + '*');
+        for (int k = 1; k < terms.size(); ++k) {
+            const bool term = jetLike(texts[i], '*' + terms[k] + '*');
+            if (joins[k - 1] == "AND") {
+                group = group && term;
+            } else {
+                any = any || group;
+                group = term;
+            }
+        }
+        if (any || group)
+            expected << 1000 + i;
+    }
+    m_rs->setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") + condition);
+    m_rs->refresh();
+    QList<qlonglong> found;
+    for (m_rs->moveFirst(); !m_rs->eof(); m_rs->moveNext())
+        found << currentId(*m_rs);
+    QCOMPARE(found, expected);
+}
+
+void TextFilterTest::findIgnoringAccents() {
+    // With accents ignored, "ecrits" is found in "ÉCRITS": the filter, which keeps accents,
+    // must not rule that section out.
+    m_db->setIgnoreAccents(true);
+    m_rs->findFirst("body LIKE '*ecrits*'");
+    QCOMPARE(currentId(*m_rs), 1120);
+    m_rs->setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*ecrits*'");
+    m_rs->refresh();
+    QCOMPARE(m_rs->recordCount(), 1);
 }
 
 void TextFilterTest::followsChangesByAnotherProgram() {
