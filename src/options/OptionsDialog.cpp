@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -96,15 +97,26 @@ void OptionsDialog::buildControls() {
         okCancel->addWidget(button);
     }
 
-    // General settings and Ok/Cancel on the left, the display font on the right.
+    m_ignoreAccents = new QCheckBox(tr("Find &ignores accents and apostrophe styles"), this);
+    m_ignoreAccents->setObjectName("chkIgnoreAccents");
+    m_ignoreAccents->setAccessibleDescription(
+        tr("Finds, queries and note searches take a letter and its accented forms, and the "
+           "styles of apostrophes and quotes, as equal"));
+
+    // General settings and Ok/Cancel on the left, the display font on the right; the find
+    // switch below both, where its caption has the dialog's whole width.
     auto* left = new QVBoxLayout;
     left->addWidget(m_general, 1);
     left->addLayout(okCancel);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addWidget(m_fontFrame);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(m_fontFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(m_ignoreAccents);
 
-    setTabOrder(m_sectionsPerPage, m_changeFont);
+    setTabOrder(m_sectionsPerPage, m_ignoreAccents);
+    setTabOrder(m_ignoreAccents, m_changeFont);
     setTabOrder(m_changeFont, m_textColor);
     setTabOrder(m_textColor, m_backColor);
     setTabOrder(m_backColor, m_ok);
@@ -125,6 +137,7 @@ void OptionsDialog::showWorkingCopy() {
     const int position = std::clamp<int>(m_workingCopy.paragraphsPerPage, 1, 10) - 1;
     m_sectionsPerPage->setCurrentIndex(position);
     takeSectionsPerPage();
+    m_ignoreAccents->setChecked(m_workingCopy.ignoreAccents);
     formatSample();
 }
 
@@ -178,6 +191,7 @@ void OptionsDialog::chooseBackColor() {
 }
 
 void OptionsDialog::accept() {
+    m_workingCopy.ignoreAccents = m_ignoreAccents->isChecked();
     m_preferences = m_workingCopy;
     emit applied();
     close();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -43,6 +44,7 @@ private:
     QPushButton* m_changeFont;
     QPushButton* m_textColor;
     QPushButton* m_backColor;
+    QCheckBox* m_ignoreAccents;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

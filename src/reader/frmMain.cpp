@@ -91,6 +91,7 @@ void frmMain::createFeatures() {
 }
 
 void frmMain::showPreferences() {
+    m_session.followPreferences();
     ApplyDisplaySettings();
     for (int k = 1; k <= 10; ++k)
         mnuPara[k]->setChecked(k == m_preferences.paragraphsPerPage);

@@ -45,8 +45,9 @@ QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QStri
     return caption + QStringLiteral("  pp.") + from + QStringLiteral("-") + toPage;
 }
 
-int pageHighlightPosition(const QString& pageText, const QString& findText) {
+std::optional<TextSpan> pageHighlight(const QString& pageText, const QString& findText,
+                                      bool ignoreAccents) {
     if (findText.size() < 2)
-        return -1;
-    return int(pageText.indexOf(findText, 0, Qt::CaseInsensitive));
+        return std::nullopt;
+    return findInText(pageText, findText, 0, ignoreAccents);
 }

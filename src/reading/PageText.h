@@ -1,9 +1,12 @@
 #pragma once
 // The text of a page and the window caption, composed from section values alone so that they
 // can be checked without a window.
+#include "book/SearchFolding.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // The most book text the page box is given; more is cut and followed by pageTruncationNotice().
 constexpr int PageTextLimit = 31500;
@@ -21,6 +24,8 @@ QString pageTruncationNotice();
 QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QString& toPage,
                     bool queryActive);
 
-// Where the find text is highlighted after a redraw: the first occurrence, letter case ignored;
-// -1 when it does not occur or has fewer than two characters.
-int pageHighlightPosition(const QString& pageText, const QString& findText);
+// Where the find text is highlighted after a redraw: the first occurrence, letter case ignored
+// (and accents and apostrophe styles when `ignoreAccents`); nothing when it does not occur or
+// has fewer than two characters.
+std::optional<TextSpan> pageHighlight(const QString& pageText, const QString& findText,
+                                      bool ignoreAccents);

@@ -41,6 +41,12 @@ ReadingSession::~ReadingSession() {
 void ReadingSession::setBook(std::unique_ptr<BookDatabase> book) {
     m_book.setDatabase(book.get());
     m_database = std::move(book);
+    followPreferences();
+}
+
+void ReadingSession::followPreferences() {
+    if (m_database)
+        m_database->setIgnoreAccents(m_preferences.ignoreAccents);
 }
 
 void ReadingSession::openWholeBook() {
@@ -146,9 +152,8 @@ void ReadingSession::redraw() {
         m_ui.message(failure, MsgIcon::None);
         return;
     }
-    const int found = pageHighlightPosition(m_pageText, m_findText);
-    if (found >= 0)
-        emit selectionRequested(found, int(m_findText.size()));
+    if (const auto found = pageHighlight(m_pageText, m_findText, m_preferences.ignoreAccents))
+        emit selectionRequested(found->start, found->length);
 }
 
 void ReadingSession::assignCaption(const QVariant& fromPage, const QString& toPage) {
@@ -224,9 +229,8 @@ void ReadingSession::find(FindStep step, FindMatch match, int pageSelectionStart
                 MsgIcon::Information);
             return;
         }
-        const int position = int(m_pageText.indexOf(text, 0, Qt::CaseInsensitive));
-        if (position >= 0)
-            emit selectionRequested(position, int(text.size()));
+        if (const auto found = findInText(m_pageText, text, 0, m_preferences.ignoreAccents))
+            emit selectionRequested(found->start, found->length);
     } catch (const std::exception& e) {
         m_ui.message(errorText(e), MsgIcon::None);
     }
@@ -238,10 +242,10 @@ bool ReadingSession::findOnPage(const QString& locate, int selectionStart) {
     // 1-based start: when the selection is the previous match, its last character, so the
     // next match may begin there.
     const int start = selectionStart + int(locate.size());
-    const int found = int(m_pageText.indexOf(locate, start - 1, Qt::CaseInsensitive));
-    if (found < 0)
+    const auto found = findInText(m_pageText, locate, start - 1, m_preferences.ignoreAccents);
+    if (!found)
         return false;
-    emit selectionRequested(found, int(locate.size()));
+    emit selectionRequested(found->start, found->length);
     return true;
 }
 

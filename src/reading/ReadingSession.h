@@ -47,6 +47,9 @@ public:
     Recordset& book() { return m_book; }
     // The whole book, its first section current and its first page drawn; an error is told.
     void openWholeBook();
+    // The preferences changed: finds on the book (the page's, the query's, the note search's
+    // and the Feast's) follow the accent switch from now on.
+    void followPreferences();
 
     // --- where the reader is ---
     const QString& pageText() const { return m_pageText; }

@@ -20,4 +20,6 @@ struct Preferences {
     std::int16_t noteHeight = 500;     // twips
     bool viewNote = true;
     QString communityName = QString::fromLatin1(DefaultCommunityName);
+    // Finds take a letter and its accented forms, and apostrophe and quote styles, as equal.
+    bool ignoreAccents = false;
 };

@@ -48,6 +48,7 @@ void load(Preferences& p) {
     p.backColor = readInteger<std::int32_t>("BackColor", defaults.backColor);
     p.noteHeight = readInteger<std::int16_t>("NoteHeight", defaults.noteHeight);
     p.viewNote = readBoolean("ViewNote", defaults.viewNote);
+    p.ignoreAccents = readBoolean("IgnoreAccents", defaults.ignoreAccents);
     p.communityName = read("CommunityName", defaults.communityName);
 }
 
@@ -93,6 +94,7 @@ QString saveAll(const Preferences& p, const Bookmarks& bookmarks) {
     write("ParagraphsPerPage", QString::number(p.paragraphsPerPage));
     write("NoteHeight", QString::number(p.noteHeight));
     write("ViewNote", p.viewNote ? "True" : "False");
+    write("IgnoreAccents", p.ignoreAccents ? "True" : "False");
     write("Communityname", p.communityName);
     writeBookmarks(bookmarks);
     const QString problem = sync();

@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -45,6 +47,7 @@ private slots:
     void cancelAndDeactivationLeaveTheSettings_data();
     void cancelAndDeactivationLeaveTheSettings();
     void okAppliesTenSectionsAndMovesTheCheckMark();
+    void accentSwitchReachesTheNextFind();
     void fontSizeIsKeptAsAWholeNumber_data();
     void fontSizeIsKeptAsAWholeNumber();
     void optionsFromTheMenuStayOpen();
@@ -151,6 +154,26 @@ void OptionsTest::okAppliesTenSectionsAndMovesTheCheckMark() {
     const QString page = main->txtMain->text();
     QVERIFY2(page.contains("Section 10 text.") && !page.contains("Section 11 text."),
              qPrintable(page));
+}
+
+void OptionsTest::accentSwitchReachesTheNextFind() {
+    auto main = startProgramOn(
+        {{1, "Plain", 1, "Romans"}, {2, QString::fromUtf8("Un caf\u00e9"), 2, "Romans"}});
+    QVERIFY(main);
+    QPointer<OptionsDialog> options = openOptions(main.get());
+    QVERIFY(options);
+    auto* ignoreAccents = child<QCheckBox>(options, "chkIgnoreAccents");
+    QVERIFY(ignoreAccents && !ignoreAccents->isChecked());
+    QCOMPARE(ignoreAccents->text(), QString("Find &ignores accents and apostrophe styles"));
+    ignoreAccents->setChecked(true);
+    QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
+    QTRY_VERIFY(!options);
+    QVERIFY(main->preferences().ignoreAccents);
+    child<QLineEdit>(main.get(), "txtFind")->setText("cafe");
+    QTest::mouseClick(child(main.get(), "cmdFind(2)"), Qt::LeftButton);
+    QCOMPARE(scriptedUi->messageTexts(), QStringList());
+    auto* page = child<TextBox>(main.get(), "txtMain");
+    QCOMPARE(page->text().mid(page->selStart(), page->selLength()), QString::fromUtf8("caf\u00e9"));
 }
 
 void OptionsTest::fontSizeIsKeptAsAWholeNumber_data() {

@@ -36,8 +36,8 @@ struct Loaded {
 // Fills every in-memory value with something no load would give, so that a value the load
 // leaves alone shows.
 void scribbleOverSettings(Loaded& loaded) {
-    loaded.preferences = {QStringLiteral("Stale"), 99, 7, 7, 77, 7, 7, 7, false,
-                          QStringLiteral("stale")};
+    loaded.preferences = {QStringLiteral("Stale"), 99,  7, 7, 77, 7, 7, 7, false,
+                          QStringLiteral("stale"), true};
     for (int i = 0; i < Bookmarks::SlotCount; ++i)
         loaded.bookmarks[i] = {"stale", "stale", "stale", "stale"};
 }
@@ -70,6 +70,8 @@ QString loadedValue(const Loaded& loaded, const QString& key) {
         return QString::number(s.noteHeight);
     if (k == "viewnote")
         return s.viewNote ? "True" : "False";
+    if (k == "ignoreaccents")
+        return s.ignoreAccents ? "True" : "False";
     if (k == "communityname")
         return s.communityName;
     for (int i = 0; i < Bookmarks::SlotCount; ++i) {
@@ -198,10 +200,11 @@ void SettingsTest::saveAllWritesEveryKeyAndLoadsBack() {
     const QStringList keys = rawKeys();
     for (const QString& key :
          QStringList{"ForeColor", "BackColor", "FontName", "FontSize", "FontBold", "FontItalic",
-                     "ParagraphsPerPage", "NoteHeight", "ViewNote", "Communityname"} +
+                     "ParagraphsPerPage", "NoteHeight", "ViewNote", "IgnoreAccents",
+                     "Communityname"} +
              bookmarkKeys())
         QVERIFY2(keys.contains(key), qPrintable(key));
-    QCOMPARE(keys.size(), 50);
+    QCOMPARE(keys.size(), 51);
     QCOMPARE(rawValue("FontBold"), QString("-1"));
     QCOMPARE(rawValue("FontItalic"), QString("-1"));
     QCOMPARE(rawValue("ViewNote"), QString("False"));
@@ -271,6 +274,16 @@ void SettingsTest::storedTextThatDoesNotFitGivesTheDefault_data() {
     QTest::newRow("view note numeric") << "ViewNote"
                                        << "0"
                                        << "False";
+    // Finds that ignore accents are read as the note window's switch is; off unless stored.
+    QTest::newRow("ignore accents not a Boolean") << "IgnoreAccents"
+                                                  << "maybe"
+                                                  << "False";
+    QTest::newRow("ignore accents on") << "ignoreaccents"
+                                       << "true"
+                                       << "True";
+    QTest::newRow("ignore accents numeric") << "IgnoreAccents"
+                                            << "-1"
+                                            << "True";
     QTest::newRow("bold -1") << "FontBold"
                              << "-1"
                              << "-1";
