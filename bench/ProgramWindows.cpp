@@ -69,8 +69,12 @@ BookDatabase& ProgramWindows::database() {
     return *d->main->database();
 }
 
-void ProgramWindows::openHeadersUntilPainted() {
+void ProgramWindows::goToFirstSection() {
     d->main->book().moveFirst();
+    QApplication::processEvents(); // the page is drawn
+}
+
+void ProgramWindows::openHeadersUntilPainted() {
     d->main->ShowHeaders();
     HeadersWindow* headers = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())

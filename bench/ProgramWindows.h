@@ -16,8 +16,9 @@ public:
     // The program's open book.
     BookDatabase& database();
 
-    // Opens the headers index from the first section, returns once its rows have been painted,
-    // and closes it again.
+    // Goes to the first section, its page drawn.
+    void goToFirstSection();
+    // Opens the headers index, returns once its rows have been painted, and closes it again.
     void openHeadersUntilPainted();
 
 private:

@@ -170,8 +170,9 @@ int measureBook(const QString& book, int runs) {
             }));
 
     // The headers index from the first section, until its rows are painted.
-    put("headers", medianMs(
-                       runs, [] {}, [&] { program.openHeadersUntilPainted(); }));
+    put("headers",
+        medianMs(
+            runs, [&] { program.goToFirstSection(); }, [&] { program.openHeadersUntilPainted(); }));
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

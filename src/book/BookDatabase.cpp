@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <sqlite3.h>
 
 namespace {
 BookError notABook(const QString& path, const QString& reason) {
@@ -82,12 +84,29 @@ bool BookDatabase::takesWrites(QString* reason) {
 }
 
 void BookDatabase::readWritingTitles() {
-    // A title page or other section outside every writing has a Null or blank roman.
-    SqliteStatement select(*m_db,
-                           QStringLiteral("SELECT roman FROM tblMain WHERE TRIM(roman) <> '' "
-                                          "GROUP BY roman ORDER BY MIN(rowid)"));
-    while (select.step())
+    // A title page or other section outside every writing has a Null or blank roman. One pass
+    // in reading order, each title kept where it first appears (as GROUP BY roman ORDER BY
+    // MIN(rowid) would, without sorting the whole book); the sections of a writing follow one
+    // another, so a title is looked up only where it changes.
+    SqliteStatement select(*m_db, QStringLiteral("SELECT roman FROM tblMain WHERE TRIM(roman) "
+                                                 "<> '' ORDER BY rowid"));
+    sqlite3_stmt* stmt = select.handle();
+    QSet<QByteArray> seen;
+    QByteArray last;
+    while (select.step()) {
+        // A value is its type and its bytes: text and a blob of the same bytes differ.
+        const char type = char(sqlite3_column_type(stmt, 0));
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+        const int size = sqlite3_column_bytes(stmt, 0);
+        if (last.size() == size + 1 && last[0] == type &&
+            std::equal(bytes, bytes + size, last.constData() + 1))
+            continue;
+        last = QByteArray(1, type) + QByteArray(bytes, size);
+        if (seen.contains(last))
+            continue;
+        seen.insert(last);
         m_writingTitles << select.column(0).toString();
+    }
 }
 
 void BookDatabase::checkIsBook() {
