@@ -67,22 +67,29 @@ QByteArray DesktopInputTest::exportPage() {
 void DesktopInputTest::scrollBarTurnsToThePageChosen_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("keys"); // pressed after the click, with the focus on the bar
+    QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("right arrow") << "arrow" << QString() << "Orrindel - Section: Romans  pp.2-5";
+    const QString romans = QStringLiteral("Orrindel - Section: Romans  ");
+    QTest::newRow("right arrow") << "arrow" << QString() << 1.0 << romans + "pp.2-5";
     // The trough moves by three pages.
-    QTest::newRow("trough") << "trough" << QString() << "Orrindel - Section: Romans  pp.4-7";
+    QTest::newRow("trough") << "trough" << QString() << 1.0 << romans + "pp.4-7";
     QTest::newRow("right arrow, then Right") << "arrow"
-                                             << "Right"
-                                             << "Orrindel - Section: Romans  pp.3-6";
+                                             << "Right" << 1.0 << romans + "pp.3-6";
     QTest::newRow("right arrow, then Right and Left") << "arrow"
-                                                      << "Right Left"
-                                                      << "Orrindel - Section: Romans  pp.2-5";
+                                                      << "Right Left" << 1.0 << romans + "pp.2-5";
+    // At a larger scale the bar keeps its place from the window's bottom left, scaled.
+    QTest::newRow("right arrow, at 1.5 times the scale")
+        << "arrow" << QString() << 1.5 << romans + "pp.2-5";
+    QTest::newRow("trough, at 1.5 times the scale")
+        << "trough" << QString() << 1.5 << romans + "pp.4-7";
 }
 
 void DesktopInputTest::scrollBarTurnsToThePageChosen() {
     QFETCH(QString, where);
     QFETCH(QString, keys);
     QFETCH(QString, caption);
+    QFETCH(double, scale);
+    program().setScale(scale);
     QVERIFY(startOn(twelvePages()));
 
     program().click(where == "arrow" ? program().scrollBarRightArrow()

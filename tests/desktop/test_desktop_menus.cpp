@@ -41,11 +41,13 @@ private slots:
 
 private:
     // Chooses an item: by the menu's access key when `menuKey` is set, else by a click on
-    // the title of menu `title`; then `itemKeys`.
+    // the title of menu `title`; then `itemKeys`, or a click on the first item for "click".
     bool choose(QChar menuKey, int title, const QString& itemKeys);
 };
 
 bool DesktopMenusTest::choose(QChar menuKey, int title, const QString& itemKeys) {
+    if (itemKeys == "click") // the menu's first item, clicked
+        return program().clickFirstMenuItem(title);
     return menuKey.isNull() ? program().chooseMenuItemByMouse(title, itemKeys)
                             : program().chooseMenuItem(menuKey, itemKeys);
 }
@@ -82,6 +84,17 @@ void DesktopMenusTest::windowOpensFromItsMenuAndStays_data() {
                                              << "Add BookMark to Section: Romans, page 1";
     QTest::newRow("BookMark > Edit/Remove BookMarks") << QChar('b') << int(BookMark) << "e"
                                                       << "Bookmarks";
+    // Options and About close when another window of the program becomes active; the
+    // activation that settles on the main window as the menu closes is not one. (They used to
+    // take it for one and close at once: a click on their menu items showed nothing.)
+    QTest::newRow("Tools > Options") << QChar('t') << int(Tools) << "o"
+                                     << "Options";
+    QTest::newRow("Tools > Options, clicked") << QChar() << int(Tools) << "click"
+                                              << "Options";
+    QTest::newRow("Help > About, clicked") << QChar() << int(Help) << "click"
+                                           << "About...";
+    QTest::newRow("Help > About, by its access key") << QChar() << int(Help) << "a"
+                                                     << "About...";
 }
 
 void DesktopMenusTest::windowOpensFromItsMenuAndStays() {
