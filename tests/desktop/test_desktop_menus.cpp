@@ -38,6 +38,7 @@ private slots:
     void copyPutsTheSelectedTextOnTheClipboard_data();
     void copyPutsTheSelectedTextOnTheClipboard();
     void exitEndsTheProgramAndSavesTheSettings();
+    void bookmarkItemGoesToItsSection();
 
 private:
     // Chooses an item: by the menu's access key when `menuKey` is set, else by a click on
@@ -278,6 +279,19 @@ void DesktopMenusTest::exitEndsTheProgramAndSavesTheSettings() {
     QCOMPARE(program().exitCode(), 0);
     QCOMPARE(program().setting("ParagraphsPerPage"), QString("3"));
     QCOMPARE(program().setting("ViewNote"), QString("True"));
+}
+
+void DesktopMenusTest::bookmarkItemGoesToItsSection() {
+    program().writeSettings({{"BookMarkText0", "Second page"},
+                             {"BookMarkSection0", "Romans"},
+                             {"BookMarkPage0", "2"},
+                             {"BookMarkID0", "1010"}});
+    QVERIFY(startOn(twelvePages()));
+    // The menu opens on "&Add Bookmark"; the bookmark is the item after "&Edit/Remove".
+    QVERIFY(program().chooseMenuItem('b', "Down Down Return"));
+    QVERIFY2(
+        waitFor([&] { return program().mainCaption() == "Orrindel - Section: Romans  pp.2-5"; }),
+        qPrintable(program().mainCaption()));
 }
 
 QTEST_GUILESS_MAIN(DesktopMenusTest)
