@@ -43,6 +43,25 @@ private:
     QMimeDatabase m_mimes;
 };
 
+// A file dialog that never reads a file's contents; the overwrite question is the program's own.
+std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QString& filter,
+                                     const QString& initialFolder, const QString& title) {
+    NameOnlyFileIcons icons; // outlives the dialog
+    QFileDialog dialog(dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
+                       qtFilterFromProgramFilter(filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setIconProvider(&icons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString name = dialog.selectedFiles().value(0);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
 class QtUi final : public Ui {
 public:
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override {
@@ -79,28 +98,12 @@ public:
 
     std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                   const QString& title) override {
-        NameOnlyFileIcons icons; // outlives the dialog
-        QFileDialog dialog(dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
-                           qtFilterFromProgramFilter(filter));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setIconProvider(&icons);
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        const QString name = dialog.selectedFiles().value(0);
-        if (name.isEmpty())
-            return std::nullopt;
-        return name;
+        return runFileDialog(QFileDialog::AcceptSave, filter, initialFolder, title);
     }
 
     std::optional<QString> openFile(const QString& filter, const QString& initialFolder,
                                     const QString& title) override {
-        const QString name = QFileDialog::getOpenFileName(
-            dialogParent(), title, initialFolderOnThisPlatform(initialFolder),
-            qtFilterFromProgramFilter(filter));
-        if (name.isEmpty())
-            return std::nullopt;
-        return name;
+        return runFileDialog(QFileDialog::AcceptOpen, filter, initialFolder, title);
     }
 
     std::optional<int> choosePrinter(QPrinter& printer) override {
