@@ -45,6 +45,14 @@ QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QStri
     return caption + QStringLiteral("  pp.") + from + QStringLiteral("-") + toPage;
 }
 
+QString copyReference(const QVariant& roman, const QVariant& page) {
+    const QString title = roman.isNull() ? QString() : roman.toString().trimmed();
+    const QString source =
+        QStringLiteral("Orrindel p.") + (page.isNull() ? QString() : page.toString());
+    return QStringLiteral("\u2014 ") +
+           (title.isEmpty() ? source : title + QStringLiteral(", ") + source);
+}
+
 std::optional<TextSpan> pageHighlight(const QString& pageText, const QString& findText,
                                       bool ignoreAccents) {
     if (findText.size() < 2)

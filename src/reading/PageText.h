@@ -24,6 +24,10 @@ QString pageTruncationNotice();
 QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QString& toPage,
                     bool queryActive);
 
+// The source line of a copied passage: "— <title>, Orrindel p.<page>", or "— Orrindel p.<page>"
+// for a section outside every writing.
+QString copyReference(const QVariant& roman, const QVariant& page);
+
 // Where the find text is highlighted after a redraw: the first occurrence, letter case ignored
 // (and accents and apostrophe styles when `ignoreAccents`); nothing when it does not occur or
 // has fewer than two characters.

@@ -114,6 +114,7 @@ void ReadingSession::redraw() {
     {
         BusyPointer busy(m_ui);
         setPage(QString());
+        m_pageSections.clear();
         m_writingPage = true;
         std::optional<Recordset::Bookmark> start;
         try {
@@ -124,14 +125,20 @@ void ReadingSession::redraw() {
                 start = m_book.bookmark();
                 const QVariant fromPage = m_book.field(QStringLiteral("page"));
                 QList<QVariant> bodies;
+                std::vector<PageSection> sections;
+                int sectionStart = 0;
                 for (int i = 1; i <= sectionsPerPage(); ++i) {
                     bodies.append(m_book.field(QStringLiteral("body")));
+                    sections.push_back({sectionStart, m_book.field(QStringLiteral("roman")),
+                                        m_book.field(QStringLiteral("page"))});
+                    sectionStart += int(composePageText({bodies.last()}).size());
                     m_book.moveNext();
                     if (m_book.eof()) {
                         m_book.movePrevious();
                         break;
                     }
                 }
+                m_pageSections = std::move(sections);
                 setPage(limitPageText(composePageText(bodies)));
                 const QVariant toPage = m_book.field(QStringLiteral("page"));
                 m_book.setBookmark(*start);
@@ -154,6 +161,16 @@ void ReadingSession::redraw() {
     }
     if (const auto found = pageHighlight(m_pageText, m_findText, m_preferences.ignoreAccents))
         emit selectionRequested(found->start, found->length);
+}
+
+QString ReadingSession::referenceAt(int pagePosition) const {
+    const PageSection* found = nullptr;
+    for (const PageSection& section : m_pageSections)
+        if (section.start <= pagePosition)
+            found = &section;
+    if (!found)
+        return QString();
+    return copyReference(found->roman, found->page);
 }
 
 void ReadingSession::assignCaption(const QVariant& fromPage, const QString& toPage) {

@@ -75,6 +75,9 @@ public:
     // text on it. Nothing while a page is being composed.
     void redraw();
     int sectionsPerPage() const;
+    // The source line of the section on the page that holds this position (0-based), as
+    // copyReference() writes it; empty on an empty page.
+    QString referenceAt(int pagePosition) const;
 
     // --- find ---
     const QString& findText() const { return m_findText; }
@@ -158,4 +161,11 @@ private:
     bool m_queryActive = false;
     bool m_ignoreSectionClick = false;
     bool m_readOnlyTold = false;
+    // Where each section of the page begins in the page text, with its title and page.
+    struct PageSection {
+        int start;
+        QVariant roman;
+        QVariant page;
+    };
+    std::vector<PageSection> m_pageSections;
 };
