@@ -471,17 +471,17 @@ void ProgramRun::learnMenuTitles() {
     waitFor([this] { return !popupMenuOpen(); }, 5000);
 }
 
-bool ProgramRun::openMenuByMouse(int titleIndex) {
+bool ProgramRun::openMenuByMouse(MenuTitle menu) {
     if (m_menuTitles.size() != MenuTitleCount)
         learnMenuTitles();
-    if (titleIndex < 0 || titleIndex >= m_menuTitles.size())
+    if (menu < 0 || menu >= m_menuTitles.size())
         return false;
-    click(m_menuTitles[titleIndex]);
+    click(m_menuTitles[menu]);
     return waitFor([this] { return popupMenuOpen(); }, 5000);
 }
 
-bool ProgramRun::clickFirstMenuItem(int titleIndex) {
-    if (!openMenuByMouse(titleIndex))
+bool ProgramRun::clickFirstMenuItem(MenuTitle menu) {
+    if (!openMenuByMouse(menu))
         return false;
     // The first row lies just under the popup's top edge, a menu bar's height tall.
     const QRect popup = openMenus().value(0);
@@ -490,8 +490,8 @@ bool ProgramRun::clickFirstMenuItem(int titleIndex) {
     return true;
 }
 
-bool ProgramRun::chooseMenuItemByMouse(int titleIndex, const QString& itemKeys) {
-    if (!openMenuByMouse(titleIndex))
+bool ProgramRun::chooseMenuItemByMouse(MenuTitle menu, const QString& itemKeys) {
+    if (!openMenuByMouse(menu))
         return false;
     for (const QString& k : itemKeys.split(' ', Qt::SkipEmptyParts))
         key(k);

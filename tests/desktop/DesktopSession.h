@@ -30,6 +30,9 @@ bool staysFalse(const std::function<bool()>& condition, int periodMs = 1500);
 
 using WindowId = qulonglong;
 
+// The main window's menus, in the menu bar's order.
+enum MenuTitle { FileMenu, EditMenu, ViewMenu, ToolsMenu, BookMarkMenu, HelpMenu, MenuTitleCount };
+
 // A virtual X server (Xvfb on a free display) with openbox managing its windows.
 class XServer {
 public:
@@ -127,17 +130,16 @@ public:
     void activate(WindowId window); // as a click on its title bar does
     void key(const QString& keys);  // xdotool key names: "ctrl+o", "Escape", "shift+Tab"
     void accessKey(QChar letter);   // Alt held with the letter, as a reader presses it
-    // --- menus: the menu bar's titles are File, Edit, View, Tools, BookMark, Help ---
-    static constexpr int MenuTitleCount = 6;
+    // --- menus ---
     bool openMenuByAccessKey(QChar letter);
     // Opens a menu with its access key, then presses `itemKeys` (xdotool key names separated
     // by blanks: an item's access key, or "Down Return", ...).
     bool chooseMenuItem(QChar menuLetter, const QString& itemKeys);
-    // Opens the menu by a click on its title (0 = File), then presses `itemKeys`.
-    bool chooseMenuItemByMouse(int titleIndex, const QString& itemKeys);
-    bool openMenuByMouse(int titleIndex);
+    // Opens the menu by a click on its title, then presses `itemKeys`.
+    bool chooseMenuItemByMouse(MenuTitle menu, const QString& itemKeys);
+    bool openMenuByMouse(MenuTitle menu);
     // Opens the menu by a click on its title and clicks its first item.
-    bool clickFirstMenuItem(int titleIndex);
+    bool clickFirstMenuItem(MenuTitle menu);
     void typeText(const QString& text);
     void click(const QPoint& screenPoint);
     void mouseDown(const QPoint& screenPoint);

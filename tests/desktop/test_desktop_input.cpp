@@ -8,8 +8,6 @@
 using namespace desktop;
 
 namespace {
-enum MenuTitle { File, Edit, View, Tools, BookMark, Help };
-
 QList<SectionRow> twelvePages() {
     return simpleSections(12);
 }
@@ -54,7 +52,7 @@ bool DesktopInputTest::queryFor(const QString& term) {
 QByteArray DesktopInputTest::exportPage() {
     const QString path = program().home() + "/page.txt";
     QFile::remove(path);
-    if (!program().chooseMenuItemByMouse(File, "e") ||
+    if (!program().chooseMenuItemByMouse(FileMenu, "e") ||
         !program().waitForWindow("Save current page as text"))
         return QByteArray();
     program().typeText(path);
@@ -186,7 +184,7 @@ void DesktopInputTest::hiddenNotePaneTakesNoFocus() {
     for (int i = 0; i < backTabs; ++i)
         program().key("shift+Tab");
     program().typeText("unseen");
-    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().chooseMenuItemByMouse(FileMenu, "x"));
     QVERIFY(program().waitForExit());
     for (qint64 id = 1000; id <= 1110; id += 10)
         QVERIFY2(!program().note(id).contains("unseen"), qPrintable(QString::number(id)));

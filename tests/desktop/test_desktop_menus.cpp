@@ -10,9 +10,6 @@
 using namespace desktop;
 
 namespace {
-// The menu bar's titles, in order (for the routes by mouse).
-enum MenuTitle { File, Edit, View, Tools, BookMark, Help };
-
 // Twelve sections, one per page: the first page of three sections reads "pp.1-4".
 QList<SectionRow> twelvePages() {
     return simpleSections(12);
@@ -43,10 +40,10 @@ private slots:
 private:
     // Chooses an item: by the menu's access key when `menuKey` is set, else by a click on
     // the title of menu `title`; then `itemKeys`, or a click on the first item for "click".
-    bool choose(QChar menuKey, int title, const QString& itemKeys);
+    bool choose(QChar menuKey, MenuTitle title, const QString& itemKeys);
 };
 
-bool DesktopMenusTest::choose(QChar menuKey, int title, const QString& itemKeys) {
+bool DesktopMenusTest::choose(QChar menuKey, MenuTitle title, const QString& itemKeys) {
     if (itemKeys == "click") // the menu's first item, clicked
         return program().clickFirstMenuItem(title);
     return menuKey.isNull() ? program().chooseMenuItemByMouse(title, itemKeys)
@@ -61,40 +58,41 @@ void DesktopMenusTest::windowOpensFromItsMenuAndStays_data() {
 
     // File and Help share their access keys with buttons of the window ("&First",
     // "&Headers"), so the mouse opens those menus.
-    QTest::newRow("File > Print") << QChar() << int(File) << "p"
+    QTest::newRow("File > Print") << QChar() << int(FileMenu) << "p"
                                   << "Print";
-    QTest::newRow("File > Export to Text File") << QChar() << int(File) << "e"
+    QTest::newRow("File > Export to Text File") << QChar() << int(FileMenu) << "e"
                                                 << "Save current page as text";
-    QTest::newRow("View > This text in new window") << QChar('v') << int(View) << "t"
+    QTest::newRow("View > This text in new window") << QChar('v') << int(ViewMenu) << "t"
                                                     << "Temporary Window";
-    QTest::newRow("View > This text in new window, by mouse") << QChar() << int(View) << "t"
+    QTest::newRow("View > This text in new window, by mouse") << QChar() << int(ViewMenu) << "t"
                                                               << "Temporary Window";
-    QTest::newRow("View > Headers Index") << QChar('v') << int(View) << "h"
+    QTest::newRow("View > Headers Index") << QChar('v') << int(ViewMenu) << "h"
                                           << "All headers from current page onward (12 displayed)";
     // "&Find Your Note..." and "&Feast Preparation Wizard..." share F: each F moves to the
     // next of them and Enter chooses it.
-    QTest::newRow("Tools > Find Your Note") << QChar('t') << int(Tools) << "f Return"
+    QTest::newRow("Tools > Find Your Note") << QChar('t') << int(ToolsMenu) << "f Return"
                                             << "Search Notes";
-    QTest::newRow("Tools > Goto Page") << QChar('t') << int(Tools) << "g"
+    QTest::newRow("Tools > Goto Page") << QChar('t') << int(ToolsMenu) << "g"
                                        << "Go to page...";
-    QTest::newRow("Tools > Goto Page, by mouse") << QChar() << int(Tools) << "g"
+    QTest::newRow("Tools > Goto Page, by mouse") << QChar() << int(ToolsMenu) << "g"
                                                  << "Go to page...";
-    QTest::newRow("Tools > Feast Preparation Wizard") << QChar('t') << int(Tools) << "f f Return"
-                                                      << "19-Day Feast Preparation Wizard";
-    QTest::newRow("BookMark > Add Bookmark") << QChar('b') << int(BookMark) << "a"
+    QTest::newRow("Tools > Feast Preparation Wizard")
+        << QChar('t') << int(ToolsMenu) << "f f Return"
+        << "19-Day Feast Preparation Wizard";
+    QTest::newRow("BookMark > Add Bookmark") << QChar('b') << int(BookMarkMenu) << "a"
                                              << "Add BookMark to Section: Romans, page 1";
-    QTest::newRow("BookMark > Edit/Remove BookMarks") << QChar('b') << int(BookMark) << "e"
+    QTest::newRow("BookMark > Edit/Remove BookMarks") << QChar('b') << int(BookMarkMenu) << "e"
                                                       << "Bookmarks";
     // Options and About close when another window of the program becomes active; the
     // activation that settles on the main window as the menu closes is not one. (They used to
     // take it for one and close at once: a click on their menu items showed nothing.)
-    QTest::newRow("Tools > Options") << QChar('t') << int(Tools) << "o"
+    QTest::newRow("Tools > Options") << QChar('t') << int(ToolsMenu) << "o"
                                      << "Options";
-    QTest::newRow("Tools > Options, clicked") << QChar() << int(Tools) << "click"
+    QTest::newRow("Tools > Options, clicked") << QChar() << int(ToolsMenu) << "click"
                                               << "Options";
-    QTest::newRow("Help > About, clicked") << QChar() << int(Help) << "click"
+    QTest::newRow("Help > About, clicked") << QChar() << int(HelpMenu) << "click"
                                            << "About...";
-    QTest::newRow("Help > About, by its access key") << QChar() << int(Help) << "a"
+    QTest::newRow("Help > About, by its access key") << QChar() << int(HelpMenu) << "a"
                                                      << "About...";
 }
 
@@ -110,7 +108,7 @@ void DesktopMenusTest::windowOpensFromItsMenuAndStays() {
                              {"BookMarkID0", "1010"}});
     QVERIFY(startOn(twelvePages()));
 
-    QVERIFY(choose(menuKey, title, itemKeys));
+    QVERIFY(choose(menuKey, MenuTitle(title), itemKeys));
     QVERIFY2(program().waitForWindow(caption), qPrintable(program().visibleTitles().join(" | ")));
     QVERIFY(waitFor([&] { return program().activeCaption() == caption; }));
     // It stays: the activation that settles after the menu closes does not close it.
@@ -142,7 +140,7 @@ void DesktopMenusTest::sectionsPerPageSetsTheCaptionsRange() {
     QVERIFY2(waitFor([&] { return program().mainCaption() == caption; }),
              qPrintable(program().mainTitle()));
 
-    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().chooseMenuItemByMouse(FileMenu, "x"));
     QVERIFY(program().waitForExit());
     QCOMPARE(program().setting("ParagraphsPerPage"), QString::number(sections));
 }
@@ -170,7 +168,7 @@ void DesktopMenusTest::fontSizeIsKeptAtExit() {
     QVERIFY(program().chooseMenuItem('v', "f " + itemKey));
     // The page is drawn again from the same section.
     QVERIFY(staysFalse([&] { return program().mainCaption() != FirstCaption; }, 500));
-    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().chooseMenuItemByMouse(FileMenu, "x"));
     QVERIFY(program().waitForExit());
     QCOMPARE(program().setting("FontSize"), points);
 }
@@ -191,7 +189,7 @@ void DesktopMenusTest::noteWindowIsKeptAtExit() {
         QVERIFY(program().chooseMenuItem('v', "n"));
         QVERIFY(waitFor([&] { return !program().popupMenuOpen(); }));
     }
-    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().chooseMenuItemByMouse(FileMenu, "x"));
     QVERIFY(program().waitForExit());
     QCOMPARE(program().setting("ViewNote"), viewNote);
 }
@@ -200,7 +198,7 @@ void DesktopMenusTest::exportWritesThePageThroughTheSaveDialog() {
     QVERIFY(startOn(simpleSections(5)));
     const QString path = program().home() + "/page.txt";
 
-    QVERIFY(program().chooseMenuItemByMouse(File, "e"));
+    QVERIFY(program().chooseMenuItemByMouse(FileMenu, "e"));
     QVERIFY(program().waitForWindow("Save current page as text"));
     program().typeText(path);
     program().key("Return");
@@ -234,7 +232,7 @@ void DesktopMenusTest::saveDialogBrowsesAnyFolder() {
     QVERIFY(program().start());
     const QString path = program().home() + "/page.txt";
 
-    QVERIFY(program().chooseMenuItemByMouse(File, "e"));
+    QVERIFY(program().chooseMenuItemByMouse(FileMenu, "e"));
     QVERIFY(program().waitForWindow("Save current page as text"));
     // Typing the folder shows it (Enter goes to the name completer's list, or into the folder).
     program().typeText(folder + '/');
@@ -264,7 +262,7 @@ void DesktopMenusTest::copyPutsTheSelectedTextOnTheClipboard() {
     program().accessKey('n');
     QVERIFY(waitFor([&] { return program().mainCaption().contains("pp.2-5"); }));
     if (byMouse)
-        QVERIFY(program().clickFirstMenuItem(Edit));
+        QVERIFY(program().clickFirstMenuItem(EditMenu));
     else
         QVERIFY(program().chooseMenuItem('e', "c"));
     QVERIFY2(waitFor([&] { return program().clipboard() == "Section 2"; }),
@@ -273,7 +271,7 @@ void DesktopMenusTest::copyPutsTheSelectedTextOnTheClipboard() {
 
 void DesktopMenusTest::exitEndsTheProgramAndSavesTheSettings() {
     QVERIFY(startOn(twelvePages()));
-    QVERIFY(program().chooseMenuItemByMouse(File, "x"));
+    QVERIFY(program().chooseMenuItemByMouse(FileMenu, "x"));
     QVERIFY(program().waitForExit());
     QVERIFY(!program().crashed());
     QCOMPARE(program().exitCode(), 0);

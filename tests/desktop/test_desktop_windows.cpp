@@ -7,14 +7,12 @@
 using namespace desktop;
 
 namespace {
-enum MenuTitle { File, Edit, View, Tools, BookMark, Help };
-
 // How a case opens a window from the main window: keys pressed there ("ctrl+o"), an access key
 // ("alt+q" presses "&Query"), a menu's access key and the item's keys ("menu:b e"), or the
 // first item of a menu clicked with the mouse ("click:5").
 void open(ProgramRun& program, const QString& how) {
     if (how.startsWith("click:"))
-        QVERIFY(program.clickFirstMenuItem(how.mid(6).toInt()));
+        QVERIFY(program.clickFirstMenuItem(MenuTitle(how.mid(6).toInt())));
     else if (how.startsWith("menu:"))
         QVERIFY(program.chooseMenuItem(how.at(5), how.mid(7)));
     else if (how.startsWith("alt+"))
@@ -91,7 +89,7 @@ static void addDialogsWithCancelButton() {
                                   << "Search Notes";
     QTest::newRow("Add Bookmark") << "ctrl+a"
                                   << "Add BookMark to Section: Romans, page 1";
-    QTest::newRow("About") << QString("click:%1").arg(Help) << "About...";
+    QTest::newRow("About") << QString("click:%1").arg(HelpMenu) << "About...";
 }
 
 void DesktopWindowsTest::dialogClosesByEscape_data() {
@@ -134,8 +132,8 @@ void DesktopWindowsTest::clickOnTheMainWindowClosesTheBox_data() {
     QTest::addColumn<QString>("caption");
     QTest::newRow("Options, by Ctrl+O") << "ctrl+o"
                                         << "Options";
-    QTest::newRow("Options, from the menu") << QString("click:%1").arg(Tools) << "Options";
-    QTest::newRow("About, from the menu") << QString("click:%1").arg(Help) << "About...";
+    QTest::newRow("Options, from the menu") << QString("click:%1").arg(ToolsMenu) << "Options";
+    QTest::newRow("About, from the menu") << QString("click:%1").arg(HelpMenu) << "About...";
 }
 
 void DesktopWindowsTest::clickOnTheMainWindowClosesTheBox() {
