@@ -16,6 +16,8 @@ packages+=(xvfb xdotool openbox xclip x11-utils)
 packages+=(fonts-liberation2)
 # The validators of the installed menu entry and metadata (the install test).
 packages+=(desktop-file-utils appstream)
+# lupdate, which collects the program's texts for translators (the translations test).
+packages+=(qt6-l10n-tools)
 source scripts/install-missing.sh
 
 install_missing "${packages[@]}"

@@ -48,7 +48,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setPixmap(bannerPicture());
 
-    m_title = new QLabel(QStringLiteral("Orrindel"), m_picture);
+    m_title = new QLabel(QStringLiteral("Orrindel"), m_picture); // untranslated: the name
     m_title->setObjectName("lblTitle");
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setStyleSheet("color: rgb(255, 128, 128); background: transparent;");

@@ -19,19 +19,20 @@ NoteSearchDialog::NoteSearchDialog(ReadingSession& session, Ui& ui, QWidget* par
     setObjectName("frmNoteSearch");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(fixedDialogFlags());
-    setWindowTitle("Search Notes");
+    setWindowTitle(tr("Search Notes"));
     setModal(false);
     markProgramWindow(this);
 
     m_text = new QLineEdit(this);
     m_text->setObjectName("txtNoteSearch");
-    auto* label = new QLabel("Find what:", this);
+    m_text->setAccessibleDescription(tr("The text to look for in the notes"));
+    auto* label = new QLabel(tr("Find what:"), this);
     label->setObjectName("lblNoteSearch");
     label->setBuddy(m_text);
-    auto* first = new QPushButton("Find &First", this);
-    auto* closeButton = new QPushButton("&Close", this);
-    auto* next = new QPushButton("Find &Next", this);
-    auto* previous = new QPushButton("Find &Previous", this);
+    auto* first = new QPushButton(tr("Find &First"), this);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
+    auto* next = new QPushButton(tr("Find &Next"), this);
+    auto* previous = new QPushButton(tr("Find &Previous"), this);
     QPushButton* const buttons[] = {first, closeButton, next, previous};
     for (int i = 0; i < 4; ++i)
         buttons[i]->setObjectName(QStringLiteral("cmdNoteSearch(%1)").arg(i));
@@ -90,7 +91,7 @@ QString NoteSearchDialog::noteCriteria(const QString& text) {
 void NoteSearchDialog::find(Direction direction) {
     const QString text = m_text->text();
     if (text.isEmpty()) {
-        m_ui.message("Please enter text to search for.", MsgIcon::Information);
+        m_ui.message(tr("Please enter text to search for."), MsgIcon::Information);
         m_text->setFocus();
         return;
     }
@@ -121,16 +122,14 @@ void NoteSearchDialog::find(Direction direction) {
             const int found = int(m_session.notes().text().indexOf(text, 0, Qt::CaseSensitive));
             emit noteSelectionRequested(qMax(found, 0), int(text.size()));
         } else {
-            m_ui.message(QStringLiteral("No more notes contain the text: \n\n") + text,
-                         MsgIcon::Information);
+            m_ui.message(tr("No more notes contain the text: \n\n") + text, MsgIcon::Information);
             book.setBookmark(saved);
         }
     } catch (const BookError& e) {
-        m_ui.message(QStringLiteral("Error in Note Search: \n\n") + e.description(), MsgIcon::None);
+        m_ui.message(tr("Error in Note Search: \n\n") + e.description(), MsgIcon::None);
         close();
     } catch (const std::exception& e) {
-        m_ui.message(QStringLiteral("Error in Note Search: \n\n") +
-                         QString::fromStdString(e.what()),
+        m_ui.message(tr("Error in Note Search: \n\n") + QString::fromStdString(e.what()),
                      MsgIcon::None);
         close();
     }

@@ -11,20 +11,25 @@
 #include <QCoreApplication>
 #include <QDir>
 
+// The context of this file's texts among the program's translations.
+class NotesFileCommands {
+    Q_DECLARE_TR_FUNCTIONS(NotesFileCommands)
+};
+
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("NotesFileCommands", text);
-}
 
 QString takenMessage(int taken, int missing) {
-    QString text = taken == 1 ? tr("1 note was taken from the other book.")
-                              : tr("%1 notes were taken from the other book.").arg(taken);
+    QString text =
+        taken == 1 ? NotesFileCommands::tr("1 note was taken from the other book.")
+                   : NotesFileCommands::tr("%1 notes were taken from the other book.").arg(taken);
     if (missing > 0)
         text += QStringLiteral("\r\n\r\n") +
-                (missing == 1 ? tr("1 of its notes belongs to a section this book does not "
-                                   "have; it was not taken.")
-                              : tr("%1 of its notes belong to sections this book does not have; "
-                                   "they were not taken.")
+                (missing == 1 ? NotesFileCommands::tr(
+                                    "1 of its notes belongs to a section this book does not "
+                                    "have; it was not taken.")
+                              : NotesFileCommands::tr(
+                                    "%1 of its notes belong to sections this book does not have; "
+                                    "they were not taken.")
                                     .arg(missing));
     return text;
 }
@@ -36,12 +41,13 @@ void exportAllNotes(ReadingSession& session, Ui& ui) {
         return;
     // The note in the box belongs in the file too.
     session.writePendingNote();
-    const std::optional<QString> path = ui.saveAs(QStringLiteral("Text File (*.txt)|*.txt"),
-                                                  QStringLiteral("c:\\"), tr("Export all notes"));
+    const std::optional<QString> path =
+        ui.saveAs(QStringLiteral("Text File (*.txt)|*.txt"), QStringLiteral("c:\\"),
+                  NotesFileCommands::tr("Export all notes"));
     if (!path || path->isEmpty())
         return;
-    if (FileExists(*path) && ui.message(tr("File Exists. Overwrite it?"), MsgIcon::Question,
-                                        MsgButtons::YesNo) == MsgAnswer::No)
+    if (FileExists(*path) && ui.message(NotesFileCommands::tr("File Exists. Overwrite it?"),
+                                        MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::No)
         return;
     QString text;
     try {
@@ -59,7 +65,7 @@ void importNotesFromAnotherBook(ReadingSession& session, Ui& ui) {
         return;
     const std::optional<QString> path =
         ui.openFile(QStringLiteral("Orrindel book (*.mdb)|*.mdb"), QStringLiteral("c:\\"),
-                    tr("Import notes from another book"));
+                    NotesFileCommands::tr("Import notes from another book"));
     if (!path || path->isEmpty())
         return;
     // What the reader is typing goes in first, so the other book's notes meet it in the book.
@@ -70,8 +76,9 @@ void importNotesFromAnotherBook(ReadingSession& session, Ui& ui) {
         const NotesImportPlan plan = planNotesImport(book->sqlite(), other.sqlite());
         bool keepOwn = true;
         if (!plan.conflicting.isEmpty())
-            keepOwn = ui.message(tr("Keep the notes of this book where both have one?"),
-                                 MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+            keepOwn = ui.message(
+                          NotesFileCommands::tr("Keep the notes of this book where both have one?"),
+                          MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
         const int taken = applyNotesImport(book->forWriting(), plan, keepOwn);
         // The note box shows an imported note of the current section at once.
         session.notes().followCurrentRecord();
@@ -79,7 +86,7 @@ void importNotesFromAnotherBook(ReadingSession& session, Ui& ui) {
     } catch (const BookError& e) {
         ui.message(e.description(), MsgIcon::Exclamation);
     } catch (const SqliteError& e) {
-        ui.message(tr("The notes could not be taken: %1").arg(e.description()),
+        ui.message(NotesFileCommands::tr("The notes could not be taken: %1").arg(e.description()),
                    MsgIcon::Exclamation);
     }
 }

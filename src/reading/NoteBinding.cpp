@@ -13,7 +13,7 @@ QString errorText(const std::exception& e) {
 }
 
 QString notSavedMessage(const QString& reason) {
-    return QStringLiteral("Your note could not be saved:\r\n\r\n") + reason;
+    return NoteBinding::tr("Your note could not be saved:\r\n\r\n") + reason;
 }
 } // namespace
 

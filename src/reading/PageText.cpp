@@ -1,8 +1,14 @@
 #include "reading/PageText.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString LineBreak = QStringLiteral("\r\n");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("PageText", text);
 }
+} // namespace
 
 QString composePageText(const QList<QVariant>& bodies) {
     QString text;
@@ -13,8 +19,8 @@ QString composePageText(const QList<QVariant>& bodies) {
 
 QString pageTruncationNotice() {
     return LineBreak + LineBreak + QStringLiteral("-----------------") + LineBreak +
-           QStringLiteral("WARNING: You requested more than 32,000 characters, which is more than "
-                          "can be displayed. This output has been truncated to 31500 characters.");
+           translated("WARNING: You requested more than 32,000 characters, which is more than "
+                      "can be displayed. This output has been truncated to 31500 characters.");
 }
 
 QString limitPageText(const QString& composed) {
@@ -32,7 +38,7 @@ QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QStri
     QString caption = QStringLiteral("Orrindel");
     const QString title = roman.isNull() ? QString() : roman.toString();
     if (!title.isEmpty())
-        caption += QStringLiteral(" - Section: ") + title;
+        caption += translated(" - Section: %1").arg(title);
     const QString from = fromPage.isNull() ? QString() : fromPage.toString();
     bool fromIsNumber = false;
     bool toIsNumber = false;
@@ -41,8 +47,8 @@ QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QStri
     const bool samePage =
         fromIsNumber && toIsNumber ? fromNumber == toNumber : from == toPage.trimmed();
     if (samePage || queryActive)
-        return caption + QStringLiteral("  p.") + from;
-    return caption + QStringLiteral("  pp.") + from + QStringLiteral("-") + toPage;
+        return caption + translated("  p.%1").arg(from);
+    return caption + translated("  pp.%1-%2").arg(from, toPage);
 }
 
 QString copyReference(const QVariant& roman, const QVariant& page) {

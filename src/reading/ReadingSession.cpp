@@ -64,8 +64,8 @@ void ReadingSession::tellIfNotesCannotBeSaved() {
     if (m_readOnlyTold || !m_database || m_database->takesWrites(&reason))
         return;
     m_readOnlyTold = true;
-    m_ui.message(QStringLiteral("Your notes cannot be saved for now: %1\r\n\r\nA note you write "
-                                "is kept, and saved as soon as the book can be written.")
+    m_ui.message(tr("Your notes cannot be saved for now: %1\r\n\r\nA note you write "
+                    "is kept, and saved as soon as the book can be written.")
                      .arg(reason),
                  MsgIcon::Exclamation);
 }
@@ -191,14 +191,13 @@ void ReadingSession::reposition() {
             m_pageFound = false;
             return;
         }
-        m_ui.message(QStringLiteral("No more text found with your attributes."),
-                     MsgIcon::Information);
+        m_ui.message(tr("No more text found with your attributes."), MsgIcon::Information);
     }
     // An empty query result (BOF and EOF): back to the whole book. An empty book has nothing
     // to go back to; its page just stays empty.
     if (m_book.recordCount() == 0 && m_book.recordSource() != WholeBook) {
-        m_ui.message(QStringLiteral("There were no paragraphs with the text you chose. Try other "
-                                    "text, or less text."),
+        m_ui.message(tr("There were no paragraphs with the text you chose. Try other "
+                        "text, or less text."),
                      MsgIcon::Information);
         returnToWholeBook();
         return;
@@ -215,8 +214,7 @@ void ReadingSession::find(FindStep step, FindMatch match, int pageSelectionStart
         setFindText(QLatin1Char(' ') + m_findText + QLatin1Char(' '));
     const QString text = m_findText;
     if (trimBlanks(text).isEmpty()) {
-        m_ui.message(QStringLiteral("Please enter some text to first look for."),
-                     MsgIcon::Information);
+        m_ui.message(tr("Please enter some text to first look for."), MsgIcon::Information);
         return;
     }
     try {
@@ -241,9 +239,8 @@ void ReadingSession::find(FindStep step, FindMatch match, int pageSelectionStart
         }
         if (m_book.noMatch()) {
             m_book.setBookmark(saved);
-            m_ui.message(
-                QStringLiteral("There were no more paragraphs found containing your search text."),
-                MsgIcon::Information);
+            m_ui.message(tr("There were no more paragraphs found containing your search text."),
+                         MsgIcon::Information);
             return;
         }
         if (const auto found = findInText(m_pageText, text, 0, m_preferences.ignoreAccents))
@@ -290,8 +287,8 @@ bool ReadingSession::refusesScrollBar() const {
 
 void ReadingSession::goToScrollBarPage(int page) {
     if (refusesScrollBar()) {
-        m_ui.message(QStringLiteral("Please press the UnQuery button to return all the "
-                                    "paragraphs back before using this tool."),
+        m_ui.message(tr("Please press the UnQuery button to return all the "
+                        "paragraphs back before using this tool."),
                      MsgIcon::Information);
         return;
     }
@@ -306,8 +303,8 @@ void ReadingSession::goToWriting(const QString& title) {
     if (m_ignoreSectionClick)
         return;
     if (m_queryActive) {
-        m_ui.message(QStringLiteral("You can't use this tool in a query. Press the UnQuery button "
-                                    "if need be."),
+        m_ui.message(tr("You can't use this tool in a query. Press the UnQuery button "
+                        "if need be."),
                      MsgIcon::Exclamation);
         return;
     }
@@ -352,8 +349,7 @@ bool ReadingSession::applyQuery(const QString& statement, const QString& firstTe
         }
         m_book.moveFirst();
     } catch (const std::exception& e) {
-        m_ui.message(QStringLiteral("Error in Displaying Query: \n\n") + errorText(e),
-                     MsgIcon::None);
+        m_ui.message(tr("Error in Displaying Query: \n\n") + errorText(e), MsgIcon::None);
         return false;
     }
     return true;
@@ -385,17 +381,17 @@ HeaderRows ReadingSession::headerRows() {
             rows.ids.push_back(row[0].toLongLong());
         }
         if (!found.complete)
+            // untranslated: the engine's error text, caught below and never shown
             throw BookError(QStringLiteral("Record is deleted."));
         const int n = int(found.rows.size());
-        rows.caption =
-            m_queryActive
-                ? QStringLiteral("Headers from your 'Query' (%1 displayed)").arg(n)
-                : QStringLiteral("All headers from current page onward (%1 displayed)").arg(n);
+        rows.caption = m_queryActive
+                           ? tr("Headers from your 'Query' (%1 displayed)").arg(n)
+                           : tr("All headers from current page onward (%1 displayed)").arg(n);
         rows.selectFirst = true;
     } catch (const std::exception&) {
         // Show what was listed so far, over the whole book again.
         returnToWholeBook();
-        rows.caption = QStringLiteral("All Headers");
+        rows.caption = tr("All Headers");
     }
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "reading/SearchText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -85,18 +86,21 @@ QString queryStatement(const QString (&terms)[7], const QString (&andOr)[6]) {
 }
 
 QString headerLine(const QVariant& page, const QVariant& body) {
-    return QStringLiteral(" Page: ") + page.toString() + QStringLiteral("  ") +
-           trimBlanks(body.toString()).left(70) + QStringLiteral("...");
+    return QCoreApplication::translate("SearchText", " Page: %1  %2...")
+        .arg(page.toString(), trimBlanks(body.toString()).left(70));
 }
 
 QString numberFoundMessage(int count) {
-    return QStringLiteral("Query Results:\r\n\r\nThere were ") + QString::number(count) +
-           QStringLiteral(" paragraph/sections found.\r\n\r\nTo see a nice list of their headers "
-                          "choose the VIEW menu then the HEADERS INDEX option.");
+    return QCoreApplication::translate(
+               "SearchText", "Query Results:\r\n\r\nThere were %1 paragraph/sections found.\r\n\r\n"
+                             "To see a nice list of their headers choose the VIEW menu then the "
+                             "HEADERS INDEX option.")
+        .arg(count);
 }
 
 QString pageRangeMessage() {
-    return QStringLiteral("Please enter or choose a number between %1 and %2")
+    return QCoreApplication::translate("SearchText",
+                                       "Please enter or choose a number between %1 and %2")
         .arg(FirstPageNumber)
         .arg(LastPageNumber);
 }

@@ -17,7 +17,7 @@ GotoDialog::GotoDialog(ReadingSession& session, Ui& ui, QWidget* parent)
     : QDialog(parent, fixedDialogFlags()), m_session(session), m_ui(ui) {
     setObjectName("frmGoto");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Go to page...");
+    setWindowTitle(tr("Go to page..."));
 
     m_page = new QComboBox(this);
     m_page->setObjectName("cmbPage");
@@ -25,9 +25,12 @@ GotoDialog::GotoDialog(ReadingSession& session, Ui& ui, QWidget* parent)
     m_page->setInsertPolicy(QComboBox::NoInsert);
     // The number is taken as typed: an inline completion would turn "2" into "20".
     m_page->setCompleter(nullptr);
-    m_go = new QPushButton("&Go!", this);
+    m_page->setAccessibleName(tr("Page"));
+    m_page->setAccessibleDescription(
+        tr("The printed page to go to, %1 to %2").arg(FirstPageNumber).arg(LastPageNumber));
+    m_go = new QPushButton(tr("&Go!"), this);
     m_go->setObjectName("cmdGoto(0)");
-    m_cancel = new QPushButton("&Cancel", this);
+    m_cancel = new QPushButton(tr("&Cancel"), this);
     m_cancel->setObjectName("cmdGoto(1)");
     connect(m_go, &QPushButton::clicked, this, &GotoDialog::goToPage);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);

@@ -18,21 +18,24 @@ HeadersWindow::HeadersWindow(ReadingSession& session, Ui& ui, QWidget* parent)
     : QDialog(parent, fixedDialogFlags()), m_session(session), m_ui(ui) {
     setObjectName("frmHeaders");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("All Headers");
+    setWindowTitle(tr("All Headers"));
 
-    auto* frame = new QGroupBox("Double-Click the Paragraph to View", this);
+    auto* frame = new QGroupBox(tr("Double-Click the Paragraph to View"), this);
     frame->setObjectName("famHidden");
     m_list = new QListWidget(frame);
     m_list->setObjectName("lstAll");
+    m_list->setAccessibleName(tr("Headers"));
+    m_list->setAccessibleDescription(
+        tr("The page and opening words of each section; Enter goes to the selected one"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true); // one line each: no measuring of every row
     m_list->installEventFilter(this);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(m_list);
 
-    auto* go = new QPushButton("&Go to this text", this);
+    auto* go = new QPushButton(tr("&Go to this text"), this);
     go->setObjectName("cmdOk");
-    auto* closeButton = new QPushButton("&Close", this);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setObjectName("cmdAll");
     // Enter presses the focused button, elsewhere this one.
     go->setDefault(true);

@@ -28,14 +28,15 @@ QueryDialog::QueryDialog(ReadingSession& session, Ui& ui, QWidget* parent)
     : QDialog(parent, fixedDialogFlags()), m_session(session), m_ui(ui) {
     setObjectName("frmQuery");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Query to view only certain paragraphs");
+    setWindowTitle(tr("Query to view only certain paragraphs"));
 
-    auto* frame = new QGroupBox("Enter text(s) to search for", this);
+    auto* frame = new QGroupBox(tr("Enter text(s) to search for"), this);
     frame->setObjectName("famQuery");
     auto* grid = new QGridLayout(frame);
     for (int k = 0; k < TermCount; ++k) {
         m_terms[k] = new QLineEdit(frame);
         m_terms[k]->setObjectName(indexed("txtQuery", k));
+        m_terms[k]->setAccessibleName(tr("Term %1").arg(k + 1));
         m_terms[k]->installEventFilter(this);
         grid->addWidget(m_terms[k], k, 1);
     }
@@ -43,12 +44,14 @@ QueryDialog::QueryDialog(ReadingSession& session, Ui& ui, QWidget* parent)
     for (int k = 0; k < TermCount - 1; ++k) {
         m_joins[k] = new QComboBox(frame);
         m_joins[k]->setObjectName(indexed("cboAndOr", k));
-        m_joins[k]->addItems({"AND", "OR"});
+        // The items are the operators of the query statement itself: never translated.
+        m_joins[k]->addItems({QStringLiteral("AND"), QStringLiteral("OR")});
+        m_joins[k]->setAccessibleName(tr("Join of terms %1 and %2").arg(k + 1).arg(k + 2));
         grid->addWidget(m_joins[k], k + 1, 0);
     }
-    auto* ok = new QPushButton("&OK", frame);
-    auto* clear = new QPushButton("Clear &Form", frame);
-    auto* cancel = new QPushButton("&Cancel", frame);
+    auto* ok = new QPushButton(tr("&OK"), frame);
+    auto* clear = new QPushButton(tr("Clear &Form"), frame);
+    auto* cancel = new QPushButton(tr("&Cancel"), frame);
     QPushButton* const buttons[] = {ok, clear, cancel};
     auto* buttonColumn = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
@@ -62,7 +65,7 @@ QueryDialog::QueryDialog(ReadingSession& session, Ui& ui, QWidget* parent)
     ok->setDefault(true);
     buttonColumn->addStretch();
     grid->addLayout(buttonColumn, 0, 2, TermCount, 1);
-    m_listHeaders = new QCheckBox("View results in a header index (Like a list)", frame);
+    m_listHeaders = new QCheckBox(tr("View results in a header index (Like a list)"), frame);
     m_listHeaders->setObjectName("chkHeader");
     grid->addWidget(m_listHeaders, TermCount, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -141,7 +144,7 @@ void QueryDialog::clearForm() {
 
 QString QueryDialog::statement() {
     if (m_terms[0]->text().isEmpty()) {
-        m_ui.message("Please enter some text to look for in at least the first text box.",
+        m_ui.message(tr("Please enter some text to look for in at least the first text box."),
                      MsgIcon::Information);
         m_terms[0]->setFocus();
         return QString();

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Usage: check-translations.sh LUPDATE SOURCE_DIR
+# Collects the texts of SOURCE_DIR with lupdate into a temporary template and checks that
+# known texts of the windows, menus and messages are in it; then looks through the sources for
+# user-visible text that does not go through tr().
+set -euo pipefail
+lupdate=$1
+src=$2
+here=$(dirname "${BASH_SOURCE[0]}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$lupdate" -silent -extensions cpp,h -locations none -no-obsolete -source-language en \
+    "$src" -ts "$work/orrindel.ts"
+
+# Texts as lupdate writes them (XML: & is &amp;, ' is &apos;).
+known=(
+    "There were no more paragraphs found containing your search text."
+    "Options"
+    "Query to view only certain paragraphs"
+    "Find &amp;First"
+    "Please enter or choose a number between %1 and %2"
+)
+missing=0
+for text in "${known[@]}"; do
+    if ! grep -qF "<source>$text</source>" "$work/orrindel.ts"; then
+        echo "not in the template: $text"
+        missing=1
+    fi
+done
+
+# The folders whose texts a reader sees.
+folders=(reading search notes bookmarks output feast options about)
+files=()
+for folder in "${folders[@]}"; do
+    while IFS= read -r -d '' file; do files+=("$file"); done \
+        < <(find "$src/$folder" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+done
+untranslated=$(perl "$here/untranslated-texts.pl" "${files[@]}")
+if [ -n "$untranslated" ]; then
+    echo "user-visible text outside tr():"
+    echo "$untranslated"
+    missing=1
+fi
+exit $missing

@@ -1,0 +1,713 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Study Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddBookmarkDialog</name>
+    <message>
+        <source>Describe your bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add BookMark to Section: %1, page %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a description for this section&apos;s bookmark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no more free spaces for your bookmarks. Use the BOOKMARK menu to delete one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditBookmarksDialog</name>
+    <message>
+        <source>Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit/Remove your bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> There are no Bookmarks to edit/remove. Please add at least one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description of bookmark %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear bookmark %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Feast</name>
+    <message>
+        <source>Only %1 Writtings were found, while you requested  %2<byte value="xd"/>
+<byte value="xd"/>
+Continue on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd"/>
+<byte value="xd"/>
+%1 to edit it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeastSelectDialog</name>
+    <message>
+        <source>Select those Writtings for your Feast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on those Writings you would like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writings found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 500 headers can be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item please.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeastWizard</name>
+    <message>
+        <source>19-Day Feast Preparation Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 of 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feast name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of writings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the name of the Assembly administering this Feast. eg &apos;The Local Assembly of London&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feast Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the name of the Feast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many Writings to Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many Writings would you like to use? You will be able to change this later if you wish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topic for this Feast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter ONE word describing a theme for the Writings to be selected. eg &apos;unity&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How would you like to output the Writings you chose? SAVE TO DISK is strongly recommended as it gives you more control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt; &amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the writings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save to Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the writings to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a concept or theme for this Feast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, there were no sections containing your text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text File (*.txt)|*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Feast Writings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Exists. Overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GotoDialog</name>
+    <message>
+        <source>Go to page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printed page to go to, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeadersWindow</name>
+    <message>
+        <source>All Headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-Click the Paragraph to View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page and opening words of each section; Enter goes to the selected one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteBinding</name>
+    <message>
+        <source>Your note could not be saved:<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteSearchDialog</name>
+    <message>
+        <source>Search Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text to look for in the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter text to search for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more notes contain the text: 
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Note Search: 
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotesFileCommands</name>
+    <message>
+        <source>1 note was taken from the other book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes were taken from the other book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 of its notes belongs to a section this book does not have; it was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of its notes belong to sections this book does not have; they were not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export all notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Exists. Overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import notes from another book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the notes of this book where both have one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The notes could not be taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># of sections to display per page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections to display per page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample of the display font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the face, size and style of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text C&amp;olor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back C&amp;olor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;ignores accents and apostrophe styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds, queries and note searches take a letter and its accented forms, and the styles of apostrophes and quotes, as equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Please highlight some text first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputFeature</name>
+    <message>
+        <source>Text File (*.txt)|*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current page as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Exists. Overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QueryDialog</name>
+    <message>
+        <source>Query to view only certain paragraphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter text(s) to search for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join of terms %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View results in a header index (Like a list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter some text to look for in at least the first text box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingSession</name>
+    <message>
+        <source>Your notes cannot be saved for now: %1<byte value="xd"/>
+<byte value="xd"/>
+A note you write is kept, and saved as soon as the book can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more text found with your attributes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were no paragraphs with the text you chose. Try other text, or less text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter some text to first look for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were no more paragraphs found containing your search text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please press the UnQuery button to return all the paragraphs back before using this tool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t use this tool in a query. Press the UnQuery button if need be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Displaying Query: 
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headers from your &apos;Query&apos; (%1 displayed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All headers from current page onward (%1 displayed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message>
+        <source> Page: %1  %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query Results:<byte value="xd"/>
+<byte value="xd"/>
+There were %1 paragraph/sections found.<byte value="xd"/>
+<byte value="xd"/>
+To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX option.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter or choose a number between %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>A study tool for reading one book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orrindel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TempWindow</name>
+    <message>
+        <source>Temporary Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
