@@ -152,6 +152,7 @@ void Recordset::setDatabase(BookDatabase* database) {
     m_database = database;
     m_rowids = RowidSet();
     m_pages.reset();
+    m_filter.reset();
     m_sourceWhere.clear();
     m_sourceParams.clear();
     m_index = -1;

@@ -54,6 +54,7 @@ private slots:
     void queriesAgreeWithAPlainScan();
     void findIgnoringAccents();
     void followsChangesByAnotherProgram();
+    void followsAnotherBook();
     void invalidPatternIsStillReported();
 
 private:
@@ -192,6 +193,19 @@ void TextFilterTest::followsChangesByAnotherProgram() {
         .exec("UPDATE tblMain SET body = 'Quetzalcoatl' WHERE ID = 1200");
     m_rs->findFirst("body LIKE '*quetzalcoatl*'");
     QCOMPARE(currentId(*m_rs), 1200);
+}
+
+void TextFilterTest::followsAnotherBook() {
+    m_rs->findFirst("body LIKE '*zyzzogeton*'");
+    QCOMPARE(currentId(*m_rs), 1003);
+    QList<SectionRow> other = sections();
+    other[300].body = QStringLiteral("Quetzalcoatl");
+    BookDatabase second(writeBook(m_dir->filePath("other.mdb"), other));
+    m_rs->setDatabase(&second);
+    m_rs->refresh();
+    m_rs->findFirst("body LIKE '*quetzalcoatl*'");
+    QCOMPARE(currentId(*m_rs), 1300);
+    m_rs->setDatabase(m_db.get());
 }
 
 void TextFilterTest::invalidPatternIsStillReported() {
