@@ -91,10 +91,15 @@ public:
     ~ReadTransaction() {
         if (!m_own)
             return;
+        // Nothing was written: should the end fail, the read is given up all the same, so no
+        // lock stays with the book.
         try {
             m_db.exec(QStringLiteral("COMMIT"));
         } catch (const SqliteError&) {
-            // Nothing was written; the read lock ends with the connection's next statement.
+            try {
+                m_db.exec(QStringLiteral("ROLLBACK"));
+            } catch (const SqliteError&) {
+            }
         }
     }
     ReadTransaction(const ReadTransaction&) = delete;
@@ -345,6 +350,8 @@ std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
             for (size_t b = 0; b < blocks.size(); ++b)
                 blocks[b] = blocks[b] || all[b];
     }
+    // The statement ends before the transaction does.
+    ReadTransaction transaction(m_database->sqlite());
     SqliteStatement select(m_database->sqlite(),
                            QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? "
                                           "AND (") +
@@ -352,7 +359,6 @@ std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
     for (size_t i = 0; i < source.params.size(); ++i)
         select.bind(int(i) + 3, source.params[i]);
     std::vector<qint64> rowids;
-    ReadTransaction transaction(m_database->sqlite());
     for (const auto& [first, last] : filter.ranges(blocks)) {
         select.reset();
         select.bind(1, QVariant(first));

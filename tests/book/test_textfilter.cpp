@@ -173,6 +173,9 @@ void TextFilterTest::queriesAgreeWithAPlainScan() {
     for (m_rs->moveFirst(); !m_rs->eof(); m_rs->moveNext())
         found << currentId(*m_rs);
     QCOMPARE(found, expected);
+    // The read of many ranges has ended: another program can write to the book.
+    SqliteDatabase(m_db->path(), SqliteDatabase::Mode::ReadWrite)
+        .exec("UPDATE tblMain SET note = 'seen' WHERE ID = 1000");
 }
 
 void TextFilterTest::findIgnoringAccents() {
