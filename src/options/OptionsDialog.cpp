@@ -56,6 +56,8 @@ void OptionsDialog::buildControls() {
     m_sample->setObjectName("txtSample");
     m_sample->setAccessibleName(tr("Sample of the display font"));
     m_sample->setFixedSize(Twips::sizeToPixels(1575, 1335));
+    // Tab moves on from the sample: it is the last stop of the dialog, never a trap.
+    m_sample->setTabChangesFocus(true);
     m_sample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sample->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QTextOption centred = m_sample->document()->defaultTextOption();

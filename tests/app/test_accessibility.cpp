@@ -1,0 +1,304 @@
+// Every window of the program as a screen reader sees it through QAccessible: each control a
+// reader can work (buttons, boxes, lists, menu items...) has a name, and each label that
+// introduces a field is that field's buddy, so the name and the access key reach it.
+#include "NamedChild.h"
+#include "TestEnv.h"
+
+#include "about/SplashWindow.h"
+#include "feast/FeastWizard.h"
+#include "reader/frmMain.h"
+#include "settings/SettingsStore.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+bool isInteractive(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::ScrollBar:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PageTab:
+    case QAccessible::PageTabList:
+    case QAccessible::MenuItem:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::HotkeyField:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A scroll bar that a text box or a list shows for its own content is named by that box.
+bool isScrollAreasOwnBar(const QObject* object) {
+    if (!qobject_cast<const QScrollBar*>(object))
+        return false;
+    for (const QObject* up = object->parent(); up; up = up->parent())
+        if (qobject_cast<const QAbstractScrollArea*>(up))
+            return true;
+    return false;
+}
+
+// How a case names a control: its objectName, or its nearest named ancestor's and its class.
+QString nameOf(const QObject* object) {
+    if (!object)
+        return QStringLiteral("(no object)");
+    if (!object->objectName().isEmpty())
+        return object->objectName();
+    for (const QObject* up = object->parent(); up; up = up->parent())
+        if (!up->objectName().isEmpty())
+            return up->objectName() + QLatin1Char('/') + object->metaObject()->className();
+    return QLatin1String(object->metaObject()->className());
+}
+
+// The name of an interface as a reader hears it. A combo box reports its current item as its
+// name when nothing else names it, which tells the reader nothing about what it chooses.
+QString spokenName(QAccessibleInterface* iface) {
+    const QString name = iface->text(QAccessible::Name);
+    if (iface->role() == QAccessible::ComboBox && name == iface->text(QAccessible::Value)) {
+        const auto* widget = qobject_cast<const QWidget*>(iface->object());
+        if (widget && widget->accessibleName().isEmpty())
+            return QString();
+    }
+    return name;
+}
+
+void collectUnnamed(QAccessibleInterface* iface, QStringList& unnamed) {
+    if (!iface || iface->state().invisible)
+        return;
+    const QAccessible::Role role = iface->role();
+    if (isInteractive(role) && !isScrollAreasOwnBar(iface->object()) &&
+        spokenName(iface).trimmed().isEmpty())
+        unnamed << nameOf(iface->object());
+    // The items of a list, a combo box or a menu bar are its own content, named by their text.
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree ||
+        role == QAccessible::ComboBox)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectUnnamed(iface->child(i), unnamed);
+}
+
+// The visible controls of `window` that have no accessible name, and the visible items of its
+// menus (open or not) that have none.
+QStringList unnamedControls(QWidget* window) {
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; items && i < items->childCount(); ++i) {
+            QAccessibleInterface* item = items->child(i);
+            if (item && !item->state().invisible && item->role() == QAccessible::MenuItem &&
+                item->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << nameOf(item->object());
+        }
+    }
+    return unnamed;
+}
+
+// A heading over a column of a grid ("Description:" over the bookmarks' text boxes) names the
+// column; each field below it has a name of its own.
+bool isColumnHeading(const QLabel* label) {
+    const QWidget* parent = label->parentWidget();
+    const auto* grid = parent ? qobject_cast<const QGridLayout*>(parent->layout()) : nullptr;
+    const int index = grid ? grid->indexOf(label) : -1;
+    if (index < 0)
+        return false;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    return row == 0 && grid->rowCount() > 1;
+}
+
+// Labels that introduce a field ("Find what:", or one with an access key) and have no buddy:
+// the reader hears the field unnamed and the access key goes nowhere.
+QStringList labelsWithoutBuddy(QWidget* window) {
+    QStringList lone;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QString text = label->text().trimmed();
+        const bool introducesField =
+            text.endsWith(QLatin1Char(':')) || QString(text).remove("&&").contains('&');
+        if (label->isVisibleTo(window) && introducesField && !label->buddy() &&
+            !isColumnHeading(label))
+            lone << nameOf(label);
+    }
+    return lone;
+}
+
+QWidget* openedWindow(frmMain* main, const QString& name) {
+    QWidget* opened = nullptr;
+    for (QWidget* window : main->findChildren<QWidget*>(name))
+        if (window->isVisible())
+            opened = window;
+    return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
+}
+
+} // namespace
+
+// Fails the case with the names of the controls that a screen reader cannot name.
+#define VERIFY_EVERY_CONTROL_NAMED(window)                                                         \
+    do {                                                                                           \
+        const QStringList unnamed = unnamedControls(window);                                       \
+        QVERIFY2(unnamed.isEmpty(), qPrintable("no accessible name: " + unnamed.join(", ")));      \
+        const QStringList lone = labelsWithoutBuddy(window);                                       \
+        QVERIFY2(lone.isEmpty(), qPrintable("label without buddy: " + lone.join(", ")));           \
+    } while (false)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void mainWindow();
+    void windowsOfTheProgram_data();
+    void windowsOfTheProgram();
+    void feastWizardStepsAndSelection();
+    void focusOrder_data();
+    void focusOrder();
+    void splashWindow();
+};
+
+void AccessibilityTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+void AccessibilityTest::mainWindow() {
+    auto main = startProgramOn(simpleSections(6));
+    QVERIFY(main);
+    QEXPECT_FAIL("", "the main window's own controls and menus are named with its rebuild", Abort);
+    VERIFY_EVERY_CONTROL_NAMED(main.get());
+}
+
+void AccessibilityTest::windowsOfTheProgram_data() {
+    // The main window's action or button that opens the window, and the window's name.
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("About") << "mnuHelp(0)"
+                           << "frmAbout";
+    QTest::newRow("Options") << "mnuTools(1)"
+                             << "frmOptions";
+    QTest::newRow("Query") << "cmdQuery(0)"
+                           << "frmQuery";
+    QTest::newRow("Headers") << "cmdGoTo"
+                             << "frmHeaders";
+    QTest::newRow("Goto") << "mnuTools(4)"
+                          << "frmGoto";
+    QTest::newRow("Find Your Note") << "mnuTools(3)"
+                                    << "frmNoteSearch";
+    QTest::newRow("Add Bookmark") << "mnuBookMark(0)"
+                                  << "frmAddBookMark";
+    QTest::newRow("Edit Bookmarks") << "mnuBookMark(1)"
+                                    << "frmBookMark";
+    QTest::newRow("Temporary Window") << "mnuView(0)"
+                                      << "frmTempWindow";
+}
+
+void AccessibilityTest::windowsOfTheProgram() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    // A few bookmarks fill rows of the edit dialog.
+    Bookmarks bookmarks;
+    for (int slot = 0; slot < 3; ++slot)
+        bookmarks[slot] = {QStringLiteral("bookmark %1").arg(slot), "Section 1",
+                           QString::number(slot + 3), QString::number(slot + 1)};
+    SettingsStore::save(bookmarks);
+    auto main = startProgramOn(simpleSections(6));
+    QVERIFY(main);
+    if (auto* button = main->findChild<QPushButton*>(opener))
+        button->click();
+    else
+        action(main.get(), opener)->trigger();
+    QWidget* opened = openedWindow(main.get(), window);
+    QVERIFY(opened);
+    VERIFY_EVERY_CONTROL_NAMED(opened);
+    opened->close();
+}
+
+void AccessibilityTest::feastWizardStepsAndSelection() {
+    auto main = startProgramOn(simpleSections(6));
+    QVERIFY(main);
+    action(main.get(), "mnuTools(6)")->trigger();
+    auto* wizard = qobject_cast<FeastWizard*>(openedWindow(main.get(), "frmFeast"));
+    QVERIFY(wizard);
+    for (int step = 1; step <= FeastWizard::StepCount; ++step) {
+        wizard->showStep(step);
+        VERIFY_EVERY_CONTROL_NAMED(wizard);
+    }
+    // The selection list of the theme search, opened by the fourth step's "Next".
+    wizard->showStep(4);
+    child<QLineEdit>(wizard, "txtConcept")->setText("Section");
+    QStringList unnamed{"not opened"};
+    QStringList lone;
+    whenModal([&](QWidget* modal) {
+        unnamed = unnamedControls(modal);
+        lone = labelsWithoutBuddy(modal);
+        modal->close();
+    });
+    QTest::mouseClick(child(wizard, "cmdNext", 3), Qt::LeftButton);
+    QVERIFY2(unnamed.isEmpty(), qPrintable("no accessible name: " + unnamed.join(", ")));
+    QVERIFY2(lone.isEmpty(), qPrintable("label without buddy: " + lone.join(", ")));
+    wizard->close();
+}
+
+void AccessibilityTest::focusOrder_data() {
+    // Tab from the control that has the focus when the window opens, round to it again.
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Options") << "mnuTools(1)"
+                             << "frmOptions"
+                             << QStringList{"cboParagraphsPerPage", "chkIgnoreAccents",
+                                            "cmdChangeFont",        "cmdColor",
+                                            "cmdBackColor",         "cmdOptions(0)",
+                                            "cmdOptions(1)",        "txtSample",
+                                            "cboParagraphsPerPage"};
+    QTest::newRow("Find Your Note")
+        << "mnuTools(3)"
+        << "frmNoteSearch"
+        << QStringList{"txtNoteSearch",    "cmdNoteSearch(1)", "cmdNoteSearch(0)",
+                       "cmdNoteSearch(2)", "cmdNoteSearch(3)", "txtNoteSearch"};
+    QTest::newRow("Add Bookmark") << "mnuBookMark(0)"
+                                  << "frmAddBookMark"
+                                  << QStringList{"txtAddBookMark", "cmdAddBookMark(0)",
+                                                 "cmdAddBookMark(1)", "txtAddBookMark"};
+}
+
+void AccessibilityTest::focusOrder() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QStringList, order);
+    auto main = startProgramOn(simpleSections(6));
+    QVERIFY(main);
+    action(main.get(), opener)->trigger();
+    QWidget* opened = openedWindow(main.get(), window);
+    QVERIFY(opened);
+    opened->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(tabChain(int(order.size())), order);
+    opened->close();
+}
+
+void AccessibilityTest::splashWindow() {
+    SplashWindow splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    VERIFY_EVERY_CONTROL_NAMED(&splash);
+}
+
+ORRINDEL_TEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"
