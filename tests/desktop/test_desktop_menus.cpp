@@ -30,6 +30,8 @@ private slots:
     void noteWindowIsKeptAtExit_data();
     void noteWindowIsKeptAtExit();
     void exportWritesThePageThroughTheSaveDialog();
+    void exportAsksBeforeWritingOverAFile_data();
+    void exportAsksBeforeWritingOverAFile();
     void saveDialogBrowsesAnyFolder_data();
     void saveDialogBrowsesAnyFolder();
     void copyPutsTheSelectedTextOnTheClipboard_data();
@@ -211,6 +213,45 @@ void DesktopMenusTest::exportWritesThePageThroughTheSaveDialog() {
     QCOMPARE(file.readAll(), QByteArray("Orrindel - Section: Romans  pp.1-4\r\n\r\n"
                                         "Section 1 text.\r\n\r\nSection 2 text.\r\n\r\n"
                                         "Section 3 text.\r\n\r\n\r\n\r\n"));
+}
+
+void DesktopMenusTest::exportAsksBeforeWritingOverAFile_data() {
+    QTest::addColumn<QChar>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Yes") << QChar('y') << true;
+    QTest::newRow("No") << QChar('n') << false;
+}
+
+void DesktopMenusTest::exportAsksBeforeWritingOverAFile() {
+    QFETCH(QChar, answer);
+    QFETCH(bool, written);
+    QVERIFY(startOn(simpleSections(5)));
+    const QString path = program().home() + "/page.txt";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept\r\n");
+    }
+
+    QVERIFY(program().chooseMenuItemByMouse(FileMenu, "e"));
+    QVERIFY(program().waitForWindow("Save current page as text"));
+    program().typeText(path);
+    program().key("Return");
+    // "File Exists. Overwrite it?", answered with the access key of "&Yes" or "&No".
+    QVERIFY(program().waitForWindow("Orrindel"));
+    program().accessKey(answer);
+    QVERIFY(program().waitForNoWindow("Save current page as text"));
+    QVERIFY(program().waitForNoWindow("Orrindel"));
+    const auto bytes = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    if (written)
+        QVERIFY2(
+            waitFor([&] { return bytes().startsWith("Orrindel - Section: Romans  pp.1-4\r\n"); }),
+            bytes().constData());
+    else
+        QCOMPARE(bytes(), QByteArray("kept\r\n"));
 }
 
 void DesktopMenusTest::saveDialogBrowsesAnyFolder_data() {
