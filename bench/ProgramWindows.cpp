@@ -1,10 +1,11 @@
 #include "ProgramWindows.h"
 
 #include "app/StartProgram.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Ui.h"
-#include "reader/frmMain.h"
 #include "search/HeadersWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QListWidget>
@@ -47,7 +48,7 @@ protected:
 
 struct ProgramWindows::Impl {
     QuietUi quiet;
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 ProgramWindows::ProgramWindows(const QString& book) : d(std::make_unique<Impl>()) {
@@ -75,7 +76,8 @@ void ProgramWindows::goToFirstSection() {
 }
 
 void ProgramWindows::openHeadersUntilPainted() {
-    d->main->ShowHeaders();
+    // View > "&Headers Index...", as the reader opens it.
+    d->main->findChild<QAction*>("mnuView(1)")->trigger();
     HeadersWindow* headers = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<HeadersWindow*>(window); found && found->isVisible())

@@ -1,8 +1,7 @@
 #include "app/StartProgram.h"
 
 #include "about/SplashWindow.h"
-#include "app/Globals.h"
-#include "reader/frmMain.h"
+#include "mainwindow/MainWindow.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -22,7 +21,7 @@ void setEndProgramHandler(std::function<void()> handler) {
     endProgramHandler = std::move(handler);
 }
 
-std::unique_ptr<frmMain> StartProgram(const QString& givenBook) {
+std::unique_ptr<MainWindow> StartProgram(const QString& givenBook) {
     Preferences preferences;
     SettingsStore::load(preferences);
     Bookmarks bookmarks;
@@ -31,13 +30,15 @@ std::unique_ptr<frmMain> StartProgram(const QString& givenBook) {
     splash->show();
     QCoreApplication::processEvents();
 
-    auto main = std::make_unique<frmMain>(std::move(preferences), std::move(bookmarks));
+    auto main = std::make_unique<MainWindow>(std::move(preferences), std::move(bookmarks));
+    // Closing the main window, by any means, ends the program.
+    QObject::connect(main.get(), &MainWindow::closed, [] { EndProgram(); });
     main->setSplashWindow(splash.get());
-    const bool loaded = main->Form_Load(givenBook);
+    const bool loaded = main->loadBook(givenBook);
     splash.reset();
     if (!loaded)
         return nullptr;
     main->show();
-    main->OpenBookRecordset();
+    main->openBook();
     return main;
 }

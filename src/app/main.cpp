@@ -3,7 +3,7 @@
 #include "app/ProgramIcon.h"
 #include "app/ProgramInfo.h"
 #include "app/StartProgram.h"
-#include "reader/frmMain.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
         print(stderr, command.output);
         return 2;
     }
-    std::unique_ptr<frmMain> mainWindow = StartProgram(command.bookPath);
+    std::unique_ptr<MainWindow> mainWindow = StartProgram(command.bookPath);
     if (!mainWindow)
         return 1;
     reportFirstPaintIfAsked(mainWindow.get());

@@ -18,7 +18,6 @@ const char* const BarCaption = "Enter note here";
 } // namespace
 
 NoteBar::NoteBar(QSplitter* parent) : QSplitterHandle(Qt::Vertical, parent) {
-    setObjectName("cmdBar");
     setAccessibleName(BarCaption);
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
@@ -65,6 +64,8 @@ NotePane::NotePane(TextBox* page, TextBox* note, QWidget* parent)
         box->setMinimumSize(1, 1);
         addWidget(box);
     }
+    // The splitter names its handles after their panes; the bar has its own name.
+    bar()->setObjectName("cmdBar");
     // A taller window gives the page text the room; the note box keeps its height.
     setStretchFactor(0, 1);
     setStretchFactor(1, 0);

@@ -1,11 +1,11 @@
 // The splash window while the program starts, and the About box from Help > "&About...".
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "NamedChild.h"
 #include "Readability.h"
 #include "about/AboutBox.h"
 #include "about/SplashWindow.h"
-#include "reader/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,8 +35,8 @@ bool textFits(const QLabel* label) {
     return label->contentsRect().contains(needed);
 }
 
-AboutBox* openAbout(frmMain& main) {
-    main.mnuHelp[0]->trigger();
+AboutBox* openAbout(MainWindow& main) {
+    mnuHelp(main, 0)->trigger();
     return main.findChild<AboutBox*>();
 }
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "about/SplashWindow.h"
 #include "feast/FeastWizard.h"
-#include "reader/frmMain.h"
+#include "MainWindowControls.h"
 #include "settings/SettingsStore.h"
 
 #include <QAbstractScrollArea>
@@ -140,7 +140,7 @@ QStringList labelsWithoutBuddy(QWidget* window) {
     return lone;
 }
 
-QWidget* openedWindow(frmMain* main, const QString& name) {
+QWidget* openedWindow(MainWindow* main, const QString& name) {
     QWidget* opened = nullptr;
     for (QWidget* window : main->findChildren<QWidget*>(name))
         if (window->isVisible())

@@ -5,7 +5,7 @@
 
 #include "about/SplashWindow.h"
 #include "feast/FeastWizard.h"
-#include "reader/frmMain.h"
+#include "MainWindowControls.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ QStringList clippedControls(QWidget* window) {
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));                               \
     } while (false)
 
-QWidget* openFromMenu(frmMain* main, const QString& item, const QString& window) {
+QWidget* openFromMenu(MainWindow* main, const QString& item, const QString& window) {
     action(main, item)->trigger();
     QWidget* opened = main->findChild<QWidget*>(window);
     return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;

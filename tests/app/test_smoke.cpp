@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "about/SplashWindow.h"
 #include "app/StartProgram.h"
-#include "reader/frmMain.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -3,9 +3,9 @@
 #include "OpenWindow.h"
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "app/StartProgram.h"
 #include "platform/Twips.h"
-#include "reader/frmMain.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
@@ -66,19 +66,19 @@ void StartupTest::firstPage() {
     QVERIFY(scriptedUi->messages.isEmpty());
 
     QCOMPARE(main->book().field("ID").toLongLong(), qint64(1));
-    QCOMPARE(main->txtMain->text(), QString("First.\r\n\r\nSecond.\r\n\r\nThird.\r\n\r\n"));
+    QCOMPARE(txtMain(main)->text(), QString("First.\r\n\r\nSecond.\r\n\r\nThird.\r\n\r\n"));
     QCOMPARE(main->windowTitle(), QString("Orrindel  pp.1-3"));
 
     QCOMPARE(int(main->preferences().paragraphsPerPage), 3);
     for (int k = 1; k <= 10; ++k)
-        QCOMPARE(main->mnuPara[k]->isChecked(), k == 3);
+        QCOMPARE(mnuPara(main, k)->isChecked(), k == 3);
     for (int k = 0; k < 5; ++k)
-        QVERIFY(!main->mnuFont[k]->isChecked());
-    QVERIFY(main->mnuView[2]->isChecked());
+        QVERIFY(!mnuFont(main, k)->isChecked());
+    QVERIFY(mnuView(main, 2)->isChecked());
     QCOMPARE(int(main->preferences().noteHeight), 700);
-    QTRY_VERIFY(qAbs(main->txtNote->height() - Twips::toPixelsY(700)) <= 1);
+    QTRY_VERIFY(qAbs(txtNote(main)->height() - Twips::toPixelsY(700)) <= 1);
 
-    for (TextBox* box : {main->txtMain, main->txtNote}) {
+    for (TextBox* box : {txtMain(main), txtNote(main)}) {
         QCOMPARE(box->font().family(), QString("Times New Roman"));
         QCOMPARE(box->font().pointSizeF(), 12.0);
         QVERIFY(!box->font().bold());
@@ -92,21 +92,21 @@ void StartupTest::firstPage() {
     QCOMPARE(main->width(), int(screen.width() * 0.98));
     QCOMPARE(main->height(), int(screen.height() * 0.95));
 
-    QCOMPARE(main->cmbGoto->count(), 2);
-    QCOMPARE(main->cmbGoto->currentIndex(), 0);
-    QCOMPARE(main->cmbGoto->currentText(), QString("1 Corinthians"));
+    QCOMPARE(cmbGoto(main)->count(), 2);
+    QCOMPARE(cmbGoto(main)->currentIndex(), 0);
+    QCOMPARE(cmbGoto(main)->currentText(), QString("1 Corinthians"));
     QVERIFY(!main->session().ignoresWritingChoice());
 
-    QCOMPARE(main->hsbMain->minimum(), 1);
-    QCOMPARE(main->hsbMain->maximum(), 269);
-    QCOMPARE(main->hsbMain->singleStep(), 1);
-    QCOMPARE(main->hsbMain->pageStep(), 3);
-    QVERIFY(main->cmdLocate->isHidden());
+    QCOMPARE(hsbMain(main)->minimum(), 1);
+    QCOMPARE(hsbMain(main)->maximum(), 269);
+    QCOMPARE(hsbMain(main)->singleStep(), 1);
+    QCOMPARE(hsbMain(main)->pageStep(), 3);
+    QVERIFY(cmdLocate(main)->isHidden());
 
     // The find box has the first tab position, so it holds the focus.
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    QCOMPARE(QApplication::focusWidget(), main->txtFind);
+    QCOMPARE(QApplication::focusWidget(), txtFind(main));
 }
 
 void StartupTest::flagsStartFalse() {
@@ -140,12 +140,12 @@ void StartupTest::sectionListComesFromTheBook() {
     auto main = startProgramOn(book);
     QVERIFY(main);
     QStringList items;
-    for (int i = 0; i < main->cmbGoto->count(); ++i)
-        items << main->cmbGoto->itemText(i);
+    for (int i = 0; i < cmbGoto(main)->count(); ++i)
+        items << cmbGoto(main)->itemText(i);
     QCOMPARE(items, QStringList({"Songs of the Morning", "A Letter Home", "Last Words"}));
 
-    main->cmbGoto->setCurrentIndex(1);
-    emit main->cmbGoto->activated(1);
+    cmbGoto(main)->setCurrentIndex(1);
+    emit cmbGoto(main)->activated(1);
     QCOMPARE(main->book().field("ID").toLongLong(), qint64(60));
     QVERIFY(scriptedUi->messages.isEmpty());
 }
@@ -158,8 +158,8 @@ void StartupTest::givenBookIsOpened() {
     auto main = StartProgram(given);
     QVERIFY(main);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QCOMPARE(main->txtMain->text(), QString("Another book.\r\n\r\n"));
-    QCOMPARE(main->cmbGoto->itemText(0), QString("Elsewhere"));
+    QCOMPARE(txtMain(main)->text(), QString("Another book.\r\n\r\n"));
+    QCOMPARE(cmbGoto(main)->itemText(0), QString("Elsewhere"));
 }
 
 void StartupTest::givenBookThatCannotBeOpened_data() {
@@ -211,16 +211,16 @@ void StartupTest::closing() {
     QVERIFY(main);
     int ended = 0;
     setEndProgramHandler([&ended] { ++ended; });
-    main->mnuPara_Click(5);
+    mnuPara(main, 5)->trigger();
     QVERIFY(SettingsStore::read("ParagraphsPerPage").isEmpty());
     if (queryOpen) {
-        main->cmdQuery_Click(0);
+        cmdQuery(main, 0)->click();
         QDialog* query = child<QDialog>(main.get(), "frmQuery");
         QVERIFY(query);
         child<QLineEdit>(query, "txtQuery", 0)->setText("grace");
     }
     if (byMenu)
-        main->mnuFile[4]->trigger();
+        mnuFile(main, 4)->trigger();
     else
         main->windowHandle()->close();
     QCOMPARE(ended, 1);

@@ -1,12 +1,12 @@
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "app/StartProgram.h"
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
 #include "book/DatabaseLocation.h"
 #include "book/FileExists.h"
 #include "platform/Sqlite.h"
-#include "reader/frmMain.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 
 #include "Readability.h"
 
+#include "MainWindowControls.h"
 #include "NamedChild.h"
 #include "bookmarks/AddBookmarkDialog.h"
 #include "bookmarks/EditBookmarksDialog.h"
 #include "platform/Twips.h"
-#include "reader/frmMain.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
@@ -44,19 +44,19 @@ QList<StoredBookmark> nineBookmarks() {
     return list;
 }
 
-qint64 currentId(frmMain* main) {
+qint64 currentId(MainWindow* main) {
     return main->book().field("ID").toLongLong();
 }
 
-void moveTo(frmMain* main, qint64 id) {
+void moveTo(MainWindow* main, qint64 id) {
     main->book().findFirst("ID = " + QString::number(id));
 }
 
-QAction* bookmarkItem(frmMain* main, int index) {
+QAction* bookmarkItem(MainWindow* main, int index) {
     return action(main, indexedName("mnuBookMark", index));
 }
 
-QStringList visibleBookmarkItems(frmMain* main) {
+QStringList visibleBookmarkItems(MainWindow* main) {
     QStringList captions;
     for (int i = 3; i <= 11; ++i)
         if (bookmarkItem(main, i)->isVisible())
@@ -73,13 +73,13 @@ template <typename T = QWidget> T* row(QWidget* edit, const char* name, int r) {
     return child<T>(edit, name, r);
 }
 
-QPointer<AddBookmarkDialog> openAddDialog(frmMain* main) {
-    main->mnuBookMark[0]->trigger();
+QPointer<AddBookmarkDialog> openAddDialog(MainWindow* main) {
+    mnuBookMark(main, 0)->trigger();
     return main->findChild<AddBookmarkDialog*>("frmAddBookMark");
 }
 
-QPointer<EditBookmarksDialog> openEditDialog(frmMain* main) {
-    main->mnuBookMark[1]->trigger();
+QPointer<EditBookmarksDialog> openEditDialog(MainWindow* main) {
+    mnuBookMark(main, 1)->trigger();
     return main->findChild<EditBookmarksDialog*>("frmBookMark");
 }
 
@@ -90,7 +90,7 @@ void typeAndConfirm(AddBookmarkDialog* dialog, const QString& description) {
     QTest::keyClick(descriptionBox(dialog), Qt::Key_Return);
 }
 
-void addBookmark(frmMain* main, const QString& description) {
+void addBookmark(MainWindow* main, const QString& description) {
     QPointer<AddBookmarkDialog> dialog = openAddDialog(main);
     QVERIFY(dialog);
     typeAndConfirm(dialog, description);
@@ -183,7 +183,7 @@ void BookmarksTest::addFillsTheFirstSlotFromTheCurrentSection() {
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), caption);
     // A second "&Add Bookmark" brings the same dialog forward.
-    main->mnuBookMark[0]->trigger();
+    mnuBookMark(main, 0)->trigger();
     QCOMPARE(main->findChildren<AddBookmarkDialog*>().size(), 1);
 
     typeAndConfirm(dialog, typed);
@@ -454,13 +454,13 @@ void BookmarksTest::menuItemJumpsByNumericId() {
     auto main = startProgramOn(simpleSections(9));
     QVERIFY(main);
     moveTo(main.get(), 1020);
-    QVERIFY(main->txtMain->text().startsWith("Section 3 text."));
+    QVERIFY(txtMain(main)->text().startsWith("Section 3 text."));
 
     bookmarkItem(main.get(), item)->trigger();
     QCOMPARE(currentId(main.get()), expectedId);
     const int section = int(expectedId - 1000) / 10 + 1;
-    QVERIFY2(main->txtMain->text().startsWith(QStringLiteral("Section %1 text.").arg(section)),
-             qPrintable(main->txtMain->text()));
+    QVERIFY2(txtMain(main)->text().startsWith(QStringLiteral("Section %1 text.").arg(section)),
+             qPrintable(txtMain(main)->text()));
     QVERIFY(scriptedUi->messages.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "NamedChild.h"
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "book/Recordset.h"
 #include "feast/FeastFeature.h"
 #include "feast/FeastFile.h"
@@ -9,7 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
-#include "reader/frmMain.h"
 #include "settings/SettingsStore.h"
 
 #include <QComboBox>
@@ -43,13 +43,13 @@ QList<SectionRow> bookWith(int matches, const QString& word = "grace") {
     return rows;
 }
 
-FeastWizard* openWizard(frmMain* main) {
-    main->mnuTools[6]->trigger();
+FeastWizard* openWizard(MainWindow* main) {
+    mnuTools(main, 6)->trigger();
     return main->findChild<FeastWizard*>();
 }
 
 // The open wizard, or nullptr once it has closed.
-FeastWizard* openedWizard(frmMain* main) {
+FeastWizard* openedWizard(MainWindow* main) {
     return main ? main->findChild<FeastWizard*>() : nullptr;
 }
 
@@ -151,7 +151,7 @@ private slots:
     void printsEveryWritingAsAPage();
 
 private:
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindow> main;
     // The writings the wizard assembled; they stay after it closes.
     const QStringList& writings() const { return main->feast().writings(); }
     QTemporaryDir folder;

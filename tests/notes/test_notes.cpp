@@ -2,11 +2,11 @@
 #include "OpenWindow.h"
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "bookmarks/BookmarksFeature.h"
 #include "feast/FeastWizard.h"
 #include "platform/Sqlite.h"
 #include "platform/Twips.h"
-#include "reader/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,31 +30,31 @@ QVariant storedNote(qint64 id) {
     return select.step() ? select.column(0) : QVariant();
 }
 
-qint64 currentId(frmMain* main) {
+qint64 currentId(MainWindow* main) {
     return main->book().field("ID").toLongLong();
 }
 
 // The reader's typing, any character: replaces the whole note.
-void typeNote(frmMain* main, const QString& text) {
-    main->txtNote->selectAll();
+void typeNote(MainWindow* main, const QString& text) {
+    txtNote(main)->selectAll();
     for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, main->txtNote, Qt::Key_unknown, QString(c),
+        QTest::sendKeyEvent(QTest::Click, txtNote(main), Qt::Key_unknown, QString(c),
                             Qt::NoModifier);
 }
 
-void sendBarMouse(frmMain* main, QEvent::Type type, double yTwips, Qt::MouseButton button,
+void sendBarMouse(MainWindow* main, QEvent::Type type, double yTwips, Qt::MouseButton button,
                   Qt::MouseButtons buttons) {
     const QPointF local(5, Twips::toPixelsY(yTwips));
-    QMouseEvent event(type, local, main->cmdBar->mapToGlobal(local), button, buttons,
+    QMouseEvent event(type, local, cmdBar(main)->mapToGlobal(local), button, buttons,
                       Qt::NoModifier);
-    QApplication::sendEvent(main->cmdBar, &event);
+    QApplication::sendEvent(cmdBar(main), &event);
 }
 
-double frameHeightTwips(frmMain* main) {
-    return Twips::fromPixelsY(main->famHidden->height());
+double frameHeightTwips(MainWindow* main) {
+    return Twips::fromPixelsY(famHidden(main)->height());
 }
 
-QDialog* noteSearch(frmMain* main) {
+QDialog* noteSearch(MainWindow* main) {
     return main->findChild<QDialog*>("frmNoteSearch");
 }
 
@@ -100,7 +100,7 @@ private slots:
     void findYourNoteTurnsTheNotePaneOn();
 
 private:
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 void NotesTest::init() {
@@ -148,37 +148,37 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
 
     typeNote(main.get(), "My first note");
     if (move == "next") {
-        QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+        QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     } else if (move == "last") {
-        QTest::mouseClick(main->datMain->lastButton(), Qt::LeftButton);
+        QTest::mouseClick(datMain(main)->lastButton(), Qt::LeftButton);
     } else if (move == "find") {
-        main->txtFind->setText("Section 7");
-        QTest::mouseClick(main->cmdFind[0], Qt::LeftButton);
+        txtFind(main)->setText("Section 7");
+        QTest::mouseClick(cmdFind(main, 0), Qt::LeftButton);
     } else if (move == "failedFind") {
-        main->txtFind->setText("nowhere in the book");
-        QTest::mouseClick(main->cmdFind[0], Qt::LeftButton);
+        txtFind(main)->setText("nowhere in the book");
+        QTest::mouseClick(cmdFind(main, 0), Qt::LeftButton);
         // The record stays, and so does what the reader typed.
         QCOMPARE(currentId(main.get()), editedId);
-        QCOMPARE(main->txtNote->text(), QString("My first note"));
-        QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(txtNote(main)->text(), QString("My first note"));
+        QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     } else if (move == "page") {
-        main->hsbMain->setValue(5);
+        hsbMain(main)->setValue(5);
     } else if (move == "bookmark") {
         main->bookmarks()[0].text = "a bookmark";
         main->bookmarks()[0].id = "1070";
         main->bookmarksFeature().refreshMenu();
         action(main.get(), "mnuBookMark(3)")->trigger();
     } else if (move == "combo") {
-        main->cmbGoto->setCurrentIndex(main->cmbGoto->findText("Titus"));
-        main->cmbGoto_Click();
+        cmbGoto(main)->setCurrentIndex(cmbGoto(main)->findText("Titus"));
+        emit cmbGoto(main)->activated(cmbGoto(main)->currentIndex());
     } else if (move == "headers") {
-        main->ShowHeaders();
+        mnuView(main, 1)->trigger();
         QDialog* headers = openWindow<QDialog>(main.get(), "frmHeaders");
         QVERIFY(headers);
         child<QListWidget>(headers, "lstAll")->setCurrentRow(3);
         child<QPushButton>(headers, "cmdOk")->click();
     } else if (move == "noteSearch") {
-        main->ShowNoteSearch();
+        mnuTools(main, 3)->trigger();
         child<QLineEdit>(noteSearch(main.get()), "txtNoteSearch")->setText("find me");
         child<QPushButton>(noteSearch(main.get()), "cmdNoteSearch", 0)->click();
     } else if (move == "query") {
@@ -187,16 +187,16 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     } else if (move == "redraw") {
         // A new number of sections per page and a new font size redraw the same section:
         // what the reader typed and the caret stay.
-        main->txtNote->select(3, 0);
-        main->mnuPara[5]->trigger();
-        main->mnuFont[1]->trigger();
-        QCOMPARE(main->txtMain->text().count("text."), 5);
-        QCOMPARE(main->txtNote->text(), QString("My first note"));
-        QCOMPARE(main->txtNote->selStart(), 3);
-        QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+        txtNote(main)->select(3, 0);
+        mnuPara(main, 5)->trigger();
+        mnuFont(main, 1)->trigger();
+        QCOMPARE(txtMain(main)->text().count("text."), 5);
+        QCOMPARE(txtNote(main)->text(), QString("My first note"));
+        QCOMPARE(txtNote(main)->selStart(), 3);
+        QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     } else if (move == "feast") {
         // The wizard searches the same book file with a record set of its own.
-        main->mnuTools[6]->trigger();
+        mnuTools(main, 6)->trigger();
         QPointer<FeastWizard> wizard = main->findChild<FeastWizard*>();
         QVERIFY(wizard);
         child<QLineEdit>(wizard, "txtConcept")->setText("Section");
@@ -204,10 +204,10 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
         wizard->close();
         QTRY_VERIFY(!wizard);
         QCOMPARE(currentId(main.get()), editedId);
-        QCOMPARE(main->txtNote->text(), QString("My first note"));
-        QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(txtNote(main)->text(), QString("My first note"));
+        QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     } else if (move == "unquery") {
-        QTest::mouseClick(main->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(cmdQuery(main, 1), Qt::LeftButton);
         QCOMPARE(book.recordCount(), 8);
     } else if (move == "emptyQuery") {
         book.setRecordSource("SELECT * FROM tblMain WHERE page = 999");
@@ -218,7 +218,7 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     for (const ShownMessage& m : scriptedUi->messages)
         QVERIFY2(!m.text.startsWith("Your note"), qPrintable(m.text));
     // The box shows the note of the record that is current now.
-    QCOMPARE(main->txtNote->text(), storedNote(currentId(main.get())).toString());
+    QCOMPARE(txtNote(main)->text(), storedNote(currentId(main.get())).toString());
 }
 
 void NotesTest::editedNoteIsStoredAtExit() {
@@ -226,8 +226,8 @@ void NotesTest::editedNoteIsStoredAtExit() {
     QVERIFY(main);
     main->book().moveNext();
     // Dialogs left open do not stand in the way.
-    main->ShowNoteSearch();
-    main->mnuTools[1]->trigger();
+    mnuTools(main, 3)->trigger();
+    mnuTools(main, 1)->trigger();
     typeNote(main.get(), "Written when the program ends");
     main->close();
     QCOMPARE(storedNote(1010), QVariant("Written when the program ends"));
@@ -239,7 +239,7 @@ void NotesTest::untouchedNoteIsNotWritten() {
     rows[0].note = QVariant();
     main = startProgramOn(rows);
     QVERIFY(main);
-    QCOMPARE(main->txtNote->text(), QString()); // Null shows as an empty box
+    QCOMPARE(txtNote(main)->text(), QString()); // Null shows as an empty box
     main->book().moveNext();
     main->book().moveFirst();
     main->close();
@@ -261,20 +261,20 @@ void NotesTest::clearedNoteIsStoredAsOneSpace() {
     QVERIFY(main);
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    main->txtNote->setFocus();
-    QCOMPARE(main->txtNote->text(), QString("an old note"));
+    txtNote(main)->setFocus();
+    QCOMPARE(txtNote(main)->text(), QString("an old note"));
 
-    main->txtNote->selectAll();
-    QTest::keyClick(main->txtNote, Qt::Key_Delete);
-    QCOMPARE(main->txtNote->text(), QString());
+    txtNote(main)->selectAll();
+    QTest::keyClick(txtNote(main), Qt::Key_Delete);
+    QCOMPARE(txtNote(main)->text(), QString());
     if (how == "focus") {
-        main->txtFind->setFocus();
-        QTRY_COMPARE(main->txtNote->text(), QString(" "));
+        txtFind(main)->setFocus();
+        QTRY_COMPARE(txtNote(main)->text(), QString(" "));
     } else if (how == "mouse") {
-        QTest::mouseClick(main->txtNote->viewport(), Qt::LeftButton);
-        QCOMPARE(main->txtNote->text(), QString(" "));
+        QTest::mouseClick(txtNote(main)->viewport(), Qt::LeftButton);
+        QCOMPARE(txtNote(main)->text(), QString(" "));
     }
-    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     QCOMPARE(storedNote(1000), QVariant(" "));
 }
 
@@ -284,15 +284,15 @@ void NotesTest::noteTextComesBackUnchanged() {
     const QString typed = QString::fromUtf8("Tom & Jerry <b>bold</b> \"double\" 'single' caf\u00e9 "
                                             "na\u00efve \u2013 \u20ac");
     typeNote(main.get(), typed);
-    QTest::keyClick(main->txtNote, Qt::Key_Return);
-    QTest::keyClicks(main->txtNote, "second line");
+    QTest::keyClick(txtNote(main), Qt::Key_Return);
+    QTest::keyClicks(txtNote(main), "second line");
     const QString expected = typed + "\r\nsecond line";
-    QCOMPARE(main->txtNote->text(), expected);
+    QCOMPARE(txtNote(main)->text(), expected);
 
-    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     QCOMPARE(storedNote(1000), QVariant(expected));
-    QTest::mouseClick(main->datMain->previousButton(), Qt::LeftButton);
-    QCOMPARE(main->txtNote->text(), expected);
+    QTest::mouseClick(datMain(main)->previousButton(), Qt::LeftButton);
+    QCOMPARE(txtNote(main)->text(), expected);
 }
 
 void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
@@ -314,25 +314,25 @@ void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
 
     // A mended fault: a note that cannot be saved is reported, never dropped silently.
     typeNote(main.get(), "lost?");
-    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     QCOMPARE(currentId(main.get()), 1010);
     toldOnce();
 
     // A redraw of the same section tells once, though composing walks the following sections,
     // and the note stays pending: the next leave tries again.
     typeNote(main.get(), "kept pending");
-    main->mnuPara[2]->trigger();
+    mnuPara(main, 2)->trigger();
     toldOnce();
-    QCOMPARE(main->txtNote->text(), QString("kept pending"));
+    QCOMPARE(txtNote(main)->text(), QString("kept pending"));
     // The note search does not move away from a note it could not save.
-    main->ShowNoteSearch();
+    mnuTools(main, 3)->trigger();
     child<QLineEdit>(noteSearch(main.get()), "txtNoteSearch")->setText("grace");
     child<QPushButton>(noteSearch(main.get()), "cmdNoteSearch", 0)->click();
     toldOnce();
     QCOMPARE(currentId(main.get()), 1010);
-    QCOMPARE(main->txtNote->text(), QString("kept pending"));
+    QCOMPARE(txtNote(main)->text(), QString("kept pending"));
     other.exec("ROLLBACK");
-    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(storedNote(1010), QVariant("kept pending"));
 
@@ -341,7 +341,7 @@ void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
     typeNote(main.get(), "typed before exit");
     main->close();
     toldOnce();
-    QCOMPARE(main->txtNote->text(), QString("typed before exit"));
+    QCOMPARE(txtNote(main)->text(), QString("typed before exit"));
     other.exec("ROLLBACK");
     QCOMPARE(storedNote(1000), QVariant("Nothing here"));
     QCOMPARE(storedNote(1020), QVariant());
@@ -356,16 +356,16 @@ void NotesTest::noteThatCouldNotBeSavedIsKept() {
     SqliteDatabase other(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite);
     other.exec("BEGIN IMMEDIATE");
     typeNote(main.get(), "keep me");
-    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     QCOMPARE(scriptedUi->messages.size(), 1);
-    QCOMPARE(main->txtNote->text(), QString("Grace and mercy"));
-    QTest::mouseClick(main->datMain->previousButton(), Qt::LeftButton);
+    QCOMPARE(txtNote(main)->text(), QString("Grace and mercy"));
+    QTest::mouseClick(datMain(main)->previousButton(), Qt::LeftButton);
     QCOMPARE(currentId(main.get()), 1000);
-    QCOMPARE(main->txtNote->text(), QString("keep me"));
+    QCOMPARE(txtNote(main)->text(), QString("keep me"));
     QCOMPARE(scriptedUi->messages.size(), 1);
 
     other.exec("ROLLBACK");
-    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(storedNote(1000), QVariant("keep me"));
 
@@ -373,7 +373,7 @@ void NotesTest::noteThatCouldNotBeSavedIsKept() {
     scriptedUi->clear();
     other.exec("BEGIN IMMEDIATE");
     typeNote(main.get(), "at exit");
-    QTest::mouseClick(main->datMain->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(datMain(main)->nextButton(), Qt::LeftButton);
     QCOMPARE(scriptedUi->messages.size(), 1);
     other.exec("ROLLBACK");
     scriptedUi->clear();
@@ -386,22 +386,22 @@ void NotesTest::noteWindowToggleKeepsTheHeight() {
     main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     QVERIFY(main->preferences().viewNote);
-    QVERIFY(main->mnuView[2]->isChecked());
+    QVERIFY(mnuView(main, 2)->isChecked());
     main->preferences().noteHeight = 1200;
-    main->Form_Resize();
-    const QRect shown = main->txtNote->geometry();
+    main->layOut();
+    const QRect shown = txtNote(main)->geometry();
 
-    main->mnuView[2]->trigger();
+    mnuView(main, 2)->trigger();
     QVERIFY(!main->preferences().viewNote);
-    QVERIFY(!main->mnuView[2]->isChecked());
-    QVERIFY(main->txtNote->isHidden());
-    QVERIFY(main->cmdBar->isHidden());
+    QVERIFY(!mnuView(main, 2)->isChecked());
+    QVERIFY(txtNote(main)->isHidden());
+    QVERIFY(cmdBar(main)->isHidden());
 
-    main->mnuView[2]->trigger();
+    mnuView(main, 2)->trigger();
     QVERIFY(main->preferences().viewNote);
-    QVERIFY(main->mnuView[2]->isChecked());
+    QVERIFY(mnuView(main, 2)->isChecked());
     QCOMPARE(main->preferences().noteHeight, std::int16_t(1200));
-    QCOMPARE(main->txtNote->geometry(), shown);
+    QCOMPARE(txtNote(main)->geometry(), shown);
 }
 
 void NotesTest::splitterRelease_data() {
@@ -424,19 +424,19 @@ void NotesTest::splitterRelease() {
     QVERIFY(main);
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    main->txtFind->setFocus();
+    txtFind(main)->setFocus();
     QCOMPARE(main->preferences().noteHeight, std::int16_t(700));
 
     sendBarMouse(main.get(), QEvent::MouseMove, 0, Qt::NoButton, Qt::NoButton);
-    QCOMPARE(main->cmdBar->cursor().shape(), Qt::SizeVerCursor);
+    QCOMPARE(cmdBar(main)->cursor().shape(), Qt::SizeVerCursor);
     QCOMPARE(main->preferences().noteHeight, std::int16_t(700)); // no button: nothing moves
 
     const double frame = frameHeightTwips(main.get());
-    const int barTopBefore = main->cmdBar->y();
+    const int barTopBefore = cmdBar(main)->y();
     sendBarMouse(main.get(), QEvent::MouseMove, dragTwips, Qt::NoButton, Qt::LeftButton);
-    const int barTopAfterDrag = main->cmdBar->y();
+    const int barTopAfterDrag = cmdBar(main)->y();
     const double dragged =
-        frame - Twips::fromPixelsY(main->txtMain->y()) - Twips::fromPixelsY(barTopAfterDrag);
+        frame - Twips::fromPixelsY(txtMain(main)->y()) - Twips::fromPixelsY(barTopAfterDrag);
     QVERIFY(qAbs(main->preferences().noteHeight - dragged) <= 16); // within a pixel
     QCOMPARE(barTopAfterDrag, barTopBefore + Twips::toPixelsY(dragTwips));
     const std::int16_t afterDrag = main->preferences().noteHeight;
@@ -446,8 +446,8 @@ void NotesTest::splitterRelease() {
     if (expected == "unclamped") {
         QCOMPARE(main->preferences().noteHeight, afterDrag);
         QVERIFY(afterDrag < 500);
-        QCOMPARE(main->cmdBar->cursor().shape(), Qt::SizeVerCursor);
-        QCOMPARE(main->cmdBar->y(), barTopAfterDrag); // no relayout
+        QCOMPARE(cmdBar(main)->cursor().shape(), Qt::SizeVerCursor);
+        QCOMPARE(cmdBar(main)->y(), barTopAfterDrag); // no relayout
         return;
     }
     if (expected == "max")
@@ -456,15 +456,15 @@ void NotesTest::splitterRelease() {
         QCOMPARE(main->preferences().noteHeight, std::int16_t(500));
     else
         QCOMPARE(main->preferences().noteHeight, afterDrag);
-    QCOMPARE(main->cmdBar->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(qAbs(main->txtNote->height() - Twips::toPixelsY(main->preferences().noteHeight)) <= 1);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main->txtNote));
+    QCOMPARE(cmdBar(main)->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(qAbs(txtNote(main)->height() - Twips::toPixelsY(main->preferences().noteHeight)) <= 1);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(txtNote(main)));
 }
 
 void NotesTest::noteSearchWindow() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
-    main->ShowNoteSearch();
+    mnuTools(main, 3)->trigger();
     QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -499,7 +499,7 @@ void NotesTest::noteSearchWindow() {
     QCOMPARE(dialog->frameGeometry().top(), screen.top());
 
     // One at a time; Esc (the cancel button, "&Close") destroys it.
-    main->ShowNoteSearch();
+    mnuTools(main, 3)->trigger();
     QCOMPARE(main->findChildren<QDialog*>("frmNoteSearch").size(), 1);
     QTest::keyClick(child<QLineEdit>(dialog, "txtNoteSearch"), Qt::Key_Escape);
     QTRY_VERIFY(!noteSearch(main.get()));
@@ -508,7 +508,7 @@ void NotesTest::noteSearchWindow() {
 void NotesTest::noteSearchFindsAndSelects() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
-    main->ShowNoteSearch();
+    mnuTools(main, 3)->trigger();
     QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
     child<QLineEdit>(dialog, "txtNoteSearch")->setText("grace");
@@ -524,8 +524,8 @@ void NotesTest::noteSearchFindsAndSelects() {
     for (const Step& step : steps) {
         child<QPushButton>(dialog, "cmdNoteSearch", step.button)->click();
         QCOMPARE(currentId(main.get()), step.id);
-        QCOMPARE(main->txtNote->selStart(), step.selStart);
-        QCOMPARE(main->txtNote->selLength(), 5);
+        QCOMPARE(txtNote(main)->selStart(), step.selStart);
+        QCOMPARE(txtNote(main)->selLength(), 5);
     }
     QVERIFY(scriptedUi->messages.isEmpty());
 
@@ -545,7 +545,7 @@ void NotesTest::noteSearchFindsAndSelects() {
 void NotesTest::noteSearchEnterPressesTheFocusedButton() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
-    main->ShowNoteSearch();
+    mnuTools(main, 3)->trigger();
     QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
     child<QLineEdit>(dialog, "txtNoteSearch")->setText("grace");
@@ -559,7 +559,7 @@ void NotesTest::noteSearchEnterPressesTheFocusedButton() {
 void NotesTest::noteSearchApostropheAndEmptyText() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
-    main->ShowNoteSearch();
+    mnuTools(main, 3)->trigger();
     QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
 
@@ -574,7 +574,7 @@ void NotesTest::noteSearchApostropheAndEmptyText() {
                     Qt::Key_Return); // Enter is "Find &First"
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(currentId(main.get()), 1040);
-    QCOMPARE(main->txtNote->selText(), QString("n't f"));
+    QCOMPARE(txtNote(main)->selText(), QString("n't f"));
 }
 
 void NotesTest::noteSearchUnderAQuery() {
@@ -582,7 +582,7 @@ void NotesTest::noteSearchUnderAQuery() {
     QVERIFY(main);
     main->book().setRecordSource("SELECT * FROM tblMain WHERE page >= 5");
     main->book().refresh();
-    main->ShowNoteSearch();
+    mnuTools(main, 3)->trigger();
     QDialog* dialog = noteSearch(main.get());
     QVERIFY(dialog);
     child<QLineEdit>(dialog, "txtNoteSearch")->setText("GRACE");
@@ -597,7 +597,7 @@ void NotesTest::noteSearchUnderAQuery() {
 void NotesTest::noteSearchErrorClosesTheDialog() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
-    main->ShowNoteSearch();
+    mnuTools(main, 3)->trigger();
     QPointer<QDialog> dialog = noteSearch(main.get());
     QVERIFY(dialog);
     child<QLineEdit>(dialog, "txtNoteSearch")->setText("[unclosed");
@@ -614,15 +614,15 @@ void NotesTest::noteSearchErrorClosesTheDialog() {
 void NotesTest::findYourNoteTurnsTheNotePaneOn() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
-    main->mnuView[2]->trigger();
+    mnuView(main, 2)->trigger();
     QVERIFY(!main->preferences().viewNote);
-    main->mnuTools[3]->trigger();
+    mnuTools(main, 3)->trigger();
     QVERIFY(main->preferences().viewNote);
-    QVERIFY(main->mnuView[2]->isChecked());
-    QVERIFY(main->txtNote->x() >= 0);
+    QVERIFY(mnuView(main, 2)->isChecked());
+    QVERIFY(txtNote(main)->x() >= 0);
     QVERIFY(noteSearch(main.get()));
     // Already on: the menu item leaves it on.
-    main->mnuTools[3]->trigger();
+    mnuTools(main, 3)->trigger();
     QVERIFY(main->preferences().viewNote);
 }
 

@@ -1,11 +1,11 @@
 #include "NamedChild.h"
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "book/BookDatabase.h"
 #include "output/TempWindow.h"
 #include "platform/Sqlite.h"
 #include "platform/TextBox.h"
-#include "reader/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,18 +79,18 @@ void CopyTest::copyNeedsTwoCharacters() {
     QFETCH(QString, copied);
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QVERIFY(main->txtMain->text().startsWith("Section 1 text.\r\n\r\nSection 2"));
+    QVERIFY(txtMain(main)->text().startsWith("Section 1 text.\r\n\r\nSection 2"));
 
     if (how == "temporary window") {
-        main->mnuView[0]->trigger();
+        mnuView(main, 0)->trigger();
         QCOMPARE(tempWindows().size(), 1);
         TempWindow* temp = tempWindows().first();
         textOf(temp)->select(start, length);
         QTest::mouseClick(child<QPushButton>(temp, "cmdTemp", 1), Qt::LeftButton);
         temp->close();
     } else {
-        main->txtMain->select(start, length);
-        main->mnuEdit[0]->trigger();
+        txtMain(main)->select(start, length);
+        mnuEdit(main, 0)->trigger();
     }
 
     if (copied.isEmpty()) {
@@ -109,35 +109,35 @@ void CopyTest::ctrlCInTheFindBoxRunsTheMainCopy() {
     QVERIFY(main);
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    main->txtMain->select(0, 7);
-    main->txtFind->setFocus();
-    QTRY_VERIFY(main->txtFind->hasFocus());
-    main->txtFind->setText("Sec");
-    main->txtFind->selectAll();
-    QTest::keyClick(main->txtFind, Qt::Key_C, Qt::ControlModifier);
+    txtMain(main)->select(0, 7);
+    txtFind(main)->setFocus();
+    QTRY_VERIFY(txtFind(main)->hasFocus());
+    txtFind(main)->setText("Sec");
+    txtFind(main)->selectAll();
+    QTest::keyClick(txtFind(main), Qt::Key_C, Qt::ControlModifier);
     // The menu's Ctrl+C wins over the find box's own copy, and pressing Ctrl does not
     // collapse the page's selection first.
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Section"));
-    QCOMPARE(main->txtFind->text(), QString("Sec"));
+    QCOMPARE(txtFind(main)->text(), QString("Sec"));
 }
 
 void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
     auto main = startProgramOn(simpleSections(9));
     QVERIFY(main);
-    main->mnuView[0]->trigger();
+    mnuView(main, 0)->trigger();
     QCOMPARE(tempWindows().size(), 1);
     QPointer<TempWindow> first = tempWindows().first();
-    QCOMPARE(textOf(first)->text(), main->txtMain->text());
+    QCOMPARE(textOf(first)->text(), txtMain(main)->text());
     QVERIFY(first->isVisible());
 
     main->book().moveNext(); // the page now starts one section later
-    QVERIFY(main->txtMain->text().startsWith("Section 2 text."));
-    main->mnuView[0]->trigger();
+    QVERIFY(txtMain(main)->text().startsWith("Section 2 text."));
+    mnuView(main, 0)->trigger();
     QTRY_VERIFY(!first);
     QCOMPARE(tempWindows().size(), 1);
     TempWindow* second = tempWindows().first();
-    QCOMPARE(textOf(second)->text(), main->txtMain->text());
+    QCOMPARE(textOf(second)->text(), txtMain(main)->text());
     QCOMPARE(second->windowTitle(), QString("Temporary Window"));
     second->close();
 }
@@ -149,7 +149,7 @@ void CopyTest::tempWindowTakesTheDisplayFont() {
     main->preferences().fontSize = 17;
     main->preferences().fontBold = -1;
     main->preferences().fontItalic = -1;
-    main->mnuView[0]->trigger();
+    mnuView(main, 0)->trigger();
     QCOMPARE(tempWindows().size(), 1);
     const QFont font = textOf(tempWindows().first())->font();
     QCOMPARE(font.family(), QString("DejaVu Serif"));
@@ -164,12 +164,12 @@ void CopyTest::editsInTheTempWindowGoNowhere() {
     book[0].note = QString("A note");
     auto main = startProgramOn(book);
     QVERIFY(main);
-    const QString page = main->txtMain->text();
+    const QString page = txtMain(main)->text();
     const QString caption = main->windowTitle();
-    const QString note = main->txtNote->text();
+    const QString note = txtNote(main)->text();
     const QStringList stored = storedSections();
 
-    main->mnuView[0]->trigger();
+    mnuView(main, 0)->trigger();
     QPointer<TempWindow> temp = tempWindows().first();
     textOf(temp)->setFocus();
     textOf(temp)->selectAll();
@@ -179,9 +179,9 @@ void CopyTest::editsInTheTempWindowGoNowhere() {
     QCOMPARE(textOf(temp)->text(), QString("Rewritten\r\ntext"));
     QVERIFY(temp); // Ctrl+Enter in the text is a line break
 
-    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(main->windowTitle(), caption);
-    QCOMPARE(main->txtNote->text(), note);
+    QCOMPARE(txtNote(main)->text(), note);
     temp->close();
     QTRY_VERIFY(!temp);
     main->book().moveNext(); // leaving the record writes what the binding holds
@@ -191,7 +191,7 @@ void CopyTest::editsInTheTempWindowGoNowhere() {
 void CopyTest::tempWindowButtons() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    main->mnuView[0]->trigger();
+    mnuView(main, 0)->trigger();
     QPointer<TempWindow> temp = tempWindows().first();
     QCOMPARE(child<QPushButton>(temp, "cmdTemp", 0)->text(), QString("Cl&ose"));
     QCOMPARE(child<QPushButton>(temp, "cmdTemp", 1)->text(), QString("&Copy"));
@@ -200,9 +200,9 @@ void CopyTest::tempWindowButtons() {
 
     QTest::mouseClick(child<QPushButton>(temp, "cmdTemp", 2), Qt::LeftButton);
     QCOMPARE(textOf(temp)->selStart(), 0);
-    QCOMPARE(textOf(temp)->selLength(), int(main->txtMain->text().size()));
+    QCOMPARE(textOf(temp)->selLength(), int(txtMain(main)->text().size()));
     QTest::mouseClick(child<QPushButton>(temp, "cmdTemp", 1), Qt::LeftButton);
-    QString expected = main->txtMain->text();
+    QString expected = txtMain(main)->text();
     expected.replace("\r\n", "\n");
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 
@@ -211,7 +211,7 @@ void CopyTest::tempWindowButtons() {
 
     // Mended fault: Enter in the text inserted a line break instead of pressing the default
     // button "&Copy".
-    main->mnuView[0]->trigger();
+    mnuView(main, 0)->trigger();
     temp = tempWindows().first();
     temp->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(temp));
@@ -222,7 +222,7 @@ void CopyTest::tempWindowButtons() {
     for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(textOf(temp), enter);
         QCOMPARE(QGuiApplication::clipboard()->text(), selected);
-        QCOMPARE(textOf(temp)->text(), main->txtMain->text());
+        QCOMPARE(textOf(temp)->text(), txtMain(main)->text());
         QGuiApplication::clipboard()->clear();
     }
     textOf(temp)->select(0, 1);
@@ -232,7 +232,7 @@ void CopyTest::tempWindowButtons() {
     QTRY_VERIFY(!temp);
 
     // Esc is the cancel button.
-    main->mnuView[0]->trigger();
+    mnuView(main, 0)->trigger();
     temp = tempWindows().first();
     temp->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(temp));

@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "output/ExportFile.h"
 #include "output/TextFile.h"
-#include "reader/frmMain.h"
 
 #include <QAction>
 #include <QDir>
@@ -106,14 +106,14 @@ void ExportTest::exportWritesCaptionPageAndNote() {
     book[0].note = note;
     auto main = startProgramOn(book);
     QVERIFY(main);
-    QVERIFY(main->txtMain->text().contains("Section 2 text."));
+    QVERIFY(txtMain(main)->text().contains("Section 2 text."));
     if (noteWritten)
-        QCOMPARE(main->txtNote->text(), note);
+        QCOMPARE(txtNote(main)->text(), note);
 
     const QString path = dir.filePath("page.txt");
     QFile::remove(path);
     scriptedUi->saveAsAnswers.enqueue(path);
-    main->mnuFile[2]->trigger();
+    mnuFile(main, 2)->trigger();
 
     QCOMPARE(scriptedUi->saveAsCalls.size(), 1);
     QCOMPARE(scriptedUi->saveAsCalls[0].filter, QString("Text File (*.txt)|*.txt"));
@@ -123,7 +123,7 @@ void ExportTest::exportWritesCaptionPageAndNote() {
 
     const QByteArray bytes = readAll(path);
     QByteArray expected = toWindows1252(main->windowTitle()) + "\r\n\r\n" +
-                          toWindows1252(main->txtMain->text()) + "\r\n";
+                          toWindows1252(txtMain(main)->text()) + "\r\n";
     if (noteWritten)
         expected += "Your Note:\r\n" + note.toLatin1();
     expected += "\r\n";
@@ -147,7 +147,7 @@ void ExportTest::existingFileIsReplacedOnlyOnYes() {
     writeFile(path, "old content\r\n");
     scriptedUi->saveAsAnswers.enqueue(path);
     scriptedUi->answers.enqueue(answer);
-    main->mnuFile[2]->trigger();
+    mnuFile(main, 2)->trigger();
 
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(scriptedUi->messages[0].text, QString("File Exists. Overwrite it?"));
@@ -165,7 +165,7 @@ void ExportTest::cancelWritesNothing() {
     QVERIFY(main);
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
     scriptedUi->saveAsAnswers.enqueue(std::nullopt);
-    main->mnuFile[2]->trigger();
+    mnuFile(main, 2)->trigger();
     QCOMPARE(scriptedUi->saveAsCalls.size(), 1);
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
@@ -188,7 +188,7 @@ void ExportTest::writeFailureIsTold() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     scriptedUi->saveAsAnswers.enqueue(path);
-    main->mnuFile[2]->trigger();
+    mnuFile(main, 2)->trigger();
 
     QCOMPARE(scriptedUi->messages.size(), 1);
     const ShownMessage& shown = scriptedUi->messages[0];

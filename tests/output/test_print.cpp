@@ -1,7 +1,7 @@
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "output/Printing.h"
-#include "reader/frmMain.h"
 
 #include <QAction>
 #include <QPrintDialog>
@@ -99,7 +99,7 @@ void PrintTest::longPageKeepsOnlyTheLinesInsideTheBox() {
     QVERIFY(main);
     const QString out = pdf("long.pdf");
     scriptedUi->printAnswers.enqueue(PrintAnswer{1, out});
-    main->mnuFile[0]->trigger();
+    mnuFile(main, 0)->trigger();
 
     QCOMPARE(scriptedUi->printDialogs, 1);
     QVERIFY(scriptedUi->messages.isEmpty());
@@ -143,7 +143,7 @@ void PrintTest::emptyPageCarriesOnlyTheAttribution() {
     QVERIFY(main);
     const QString out = pdf("empty.pdf");
     scriptedUi->printAnswers.enqueue(PrintAnswer{1, out});
-    main->mnuFile[0]->trigger();
+    mnuFile(main, 0)->trigger();
     QCOMPARE(pageCount(out), 1);
     QCOMPARE(pageText(out, 1), QString("Orrindel p.12"));
 }
@@ -162,7 +162,7 @@ void PrintTest::copiesArePrintedAsPages() {
     main->printer().printer().setPageOrientation(QPageLayout::Landscape);
     const QString out = pdf(QStringLiteral("copies%1.pdf").arg(copies));
     scriptedUi->printAnswers.enqueue(PrintAnswer{copies, out});
-    main->mnuFile[0]->trigger();
+    mnuFile(main, 0)->trigger();
     QCOMPARE(pageCount(out), copies);
     for (int page = 1; page <= copies; ++page) {
         const QString text = pageText(out, page);
@@ -207,7 +207,7 @@ void PrintTest::cancelOrPrinterFailurePrintsNothingSilently() {
         scriptedUi->printAnswers.enqueue(std::nullopt);
     else
         scriptedUi->printAnswers.enqueue(PrintAnswer{1, out});
-    main->mnuFile[0]->trigger();
+    mnuFile(main, 0)->trigger();
     QCOMPARE(scriptedUi->printDialogs, 1);
     QVERIFY(!QFile::exists(out));
     QVERIFY(scriptedUi->messages.isEmpty());
@@ -221,7 +221,7 @@ void PrintTest::printDialogOpensWithTheLastCopies() {
     QVERIFY(main);
     const QString out = pdf("three.pdf");
     scriptedUi->printAnswers.enqueue(PrintAnswer{3, out});
-    main->mnuFile[0]->trigger();
+    mnuFile(main, 0)->trigger();
     QCOMPARE(pageCount(out), 3);
     QVERIFY(QFile::remove(out));
 
@@ -235,7 +235,7 @@ void PrintTest::printDialogOpensWithTheLastCopies() {
             shownCopies = copies->value();
         dialog->reject();
     });
-    main->mnuFile[0]->trigger();
+    mnuFile(main, 0)->trigger();
     scriptedUi->realDialogs = nullptr;
     QCOMPARE(shownCopies, 3);
     QVERIFY(!QFile::exists(out));

@@ -2,9 +2,9 @@
 // the two display menus with their shortcuts.
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
+#include "mainwindow/MainLayout.h"
 #include "platform/Twips.h"
-#include "reader/MainLayout.h"
-#include "reader/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,8 +28,8 @@ double twipsH(const QWidget* w) {
     return Twips::fromPixelsY(w->height());
 }
 
-int sectionsShown(const frmMain& main) {
-    return int(main.txtMain->text().count("\r\n\r\n"));
+int sectionsShown(const MainWindow& main) {
+    return int(txtMain(main)->text().count("\r\n\r\n"));
 }
 } // namespace
 
@@ -54,7 +54,7 @@ private slots:
     void dataControlTakesKeys();
 
 private:
-    std::unique_ptr<frmMain> start();
+    std::unique_ptr<MainWindow> start();
 };
 
 void LayoutTest::init() {
@@ -62,7 +62,7 @@ void LayoutTest::init() {
     scriptedUi->clear();
 }
 
-std::unique_ptr<frmMain> LayoutTest::start() {
+std::unique_ptr<MainWindow> LayoutTest::start() {
     auto main = startProgramOn(simpleSections(12));
     if (main) {
         main->activateWindow();
@@ -87,7 +87,7 @@ void LayoutTest::geometry() {
     auto main = start();
     QVERIFY(main);
     if (viewNote != main->preferences().viewNote)
-        main->mnuView_Click(2);
+        mnuView(main, 2)->trigger();
     if (size.isValid()) {
         main->resize(size);
         QTRY_COMPARE(main->size(), size);
@@ -100,10 +100,10 @@ void LayoutTest::geometry() {
     const struct {
         QWidget* frame;
         double left, width;
-    } frames[] = {{main->famTextToLookFor, 0, 3510},
-                  {main->famMove, 3570, 3045},
-                  {main->famQuery, 6720, 1110},
-                  {main->famGoTo, 7920, 2295}};
+    } frames[] = {{famTextToLookFor(main), 0, 3510},
+                  {famMove(main), 3570, 3045},
+                  {famQuery(main), 6720, 1110},
+                  {famGoTo(main), 7920, 2295}};
     for (const auto& f : frames) {
         QCOMPARE(f.frame->x(), Twips::toPixelsX(f.left));
         QCOMPARE(f.frame->width(), Twips::toPixelsX(f.width));
@@ -111,18 +111,18 @@ void LayoutTest::geometry() {
         QVERIFY(nearY(f.frame->y(), clientH - 1095 - 50));
     }
 
-    const QRect hidden = main->famHidden->geometry();
+    const QRect hidden = famHidden(main)->geometry();
     QCOMPARE(hidden.topLeft(), QPoint(0, 0));
     QCOMPARE(hidden.width(), main->centralWidget()->width());
     QVERIFY(nearY(hidden.height(), clientH - 1095 - 100));
-    QVERIFY(hidden.bottom() < main->famTextToLookFor->y());
+    QVERIFY(hidden.bottom() < famTextToLookFor(main)->y());
 
-    const QRect page = main->txtMain->geometry();
+    const QRect page = txtMain(main)->geometry();
     QVERIFY(nearX(page.x(), 50));
     QVERIFY(nearY(page.y(), 150));
     QVERIFY(nearX(page.width(), clientW - 100));
-    const QRect bar = main->cmdBar->geometry();
-    const QRect note = main->txtNote->geometry();
+    const QRect bar = cmdBar(main)->geometry();
+    const QRect note = txtNote(main)->geometry();
     QVERIFY(nearY(note.height(), 700));
     if (viewNote) {
         // Page text, then the bar directly below it, then the note box.
@@ -133,12 +133,12 @@ void LayoutTest::geometry() {
         QCOMPARE(bar.width(), page.width());
         QCOMPARE(note.width(), page.width());
         QVERIFY(note.y() + note.height() <= hidden.height());
-        QVERIFY(nearY(page.height(), twipsH(main->famHidden) - 225 - 700 - 195));
+        QVERIFY(nearY(page.height(), twipsH(famHidden(main)) - 225 - 700 - 195));
     } else {
-        QVERIFY(nearY(page.height(), twipsH(main->famHidden) - 225));
+        QVERIFY(nearY(page.height(), twipsH(famHidden(main)) - 225));
         // Out of sight, and still there, bound to the section.
-        QVERIFY(main->txtNote->isHidden());
-        QVERIFY(main->cmdBar->isHidden());
+        QVERIFY(txtNote(main)->isHidden());
+        QVERIFY(cmdBar(main)->isHidden());
     }
 }
 
@@ -146,7 +146,7 @@ void LayoutTest::bottomRowFitsItsFrames() {
     auto main = start();
     QVERIFY(main);
     for (QGroupBox* frame :
-         {main->famTextToLookFor, main->famMove, main->famQuery, main->famGoTo}) {
+         {famTextToLookFor(main), famMove(main), famQuery(main), famGoTo(main)}) {
         // Below the caption and the border, inside the frame, and clear of each other.
         const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* control : controls) {
@@ -157,7 +157,7 @@ void LayoutTest::bottomRowFitsItsFrames() {
                          qPrintable(control->objectName() + " and " + other->objectName()));
         }
     }
-    const QLabel* caption = main->datMain->findChild<QLabel*>();
+    const QLabel* caption = datMain(main)->findChild<QLabel*>();
     QVERIFY(caption);
     QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <=
             caption->contentsRect().width());
@@ -183,14 +183,14 @@ void LayoutTest::negativeHeightKeepsThePrevious() {
 void LayoutTest::minimumSize() {
     auto main = start();
     QVERIFY(main);
-    const int hiddenHeight = main->famHidden->height();
+    const int hiddenHeight = famHidden(main)->height();
     main->resize(10, 10);
     const QSize minimum = Twips::sizeToPixels(1000, 1000);
     QTRY_COMPARE(main->size(), minimum);
-    QTRY_COMPARE(main->famHidden->width(), main->centralWidget()->width());
+    QTRY_COMPARE(famHidden(main)->width(), main->centralWidget()->width());
     // Too small for the page area: it keeps its height.
-    QCOMPARE(main->famHidden->height(), hiddenHeight);
-    QVERIFY(nearY(main->famMove->y(), twipsH(main->centralWidget()) - 1145));
+    QCOMPARE(famHidden(main)->height(), hiddenHeight);
+    QVERIFY(nearY(famMove(main)->y(), twipsH(main->centralWidget()) - 1145));
 
     main->resize(2000, 5);
     QTRY_COMPARE(main->size(), QSize(2000, minimum.height()));
@@ -201,14 +201,14 @@ void LayoutTest::minimizedChangesNothing() {
     QVERIFY(main);
     main->showMinimized();
     QTRY_VERIFY(main->isMinimized());
-    const QRect page = main->txtMain->geometry();
-    const QRect note = main->txtNote->geometry();
+    const QRect page = txtMain(main)->geometry();
+    const QRect note = txtNote(main)->geometry();
     main->preferences().viewNote = false;
-    main->Form_Resize();
-    QCOMPARE(main->txtMain->geometry(), page);
-    QCOMPARE(main->txtNote->geometry(), note);
+    main->layOut();
+    QCOMPARE(txtMain(main)->geometry(), page);
+    QCOMPARE(txtNote(main)->geometry(), note);
     main->showNormal();
-    QTRY_VERIFY(main->txtNote->isHidden());
+    QTRY_VERIFY(txtNote(main)->isHidden());
 }
 
 void LayoutTest::sectionsPerPageShortcuts_data() {
@@ -224,24 +224,24 @@ void LayoutTest::sectionsPerPageShortcuts() {
     QFETCH(int, sections);
     auto main = start();
     QVERIFY(main);
-    main->datMain->nextButton()->click();
+    datMain(main)->nextButton()->click();
     QTest::keyClick(main.get(), Qt::Key(key), Qt::ShiftModifier);
     QCOMPARE(int(main->preferences().paragraphsPerPage), sections);
     for (int k = 1; k <= 10; ++k)
-        QCOMPARE(main->mnuPara[k]->isChecked(), k == sections);
+        QCOMPARE(mnuPara(main, k)->isChecked(), k == sections);
     QCOMPARE(sectionsShown(*main), sections);
-    QVERIFY(main->txtMain->text().startsWith("Section 2 text."));
+    QVERIFY(txtMain(main)->text().startsWith("Section 2 text."));
 }
 
 void LayoutTest::shiftF10DoesNothing() {
     auto main = start();
     QVERIFY(main);
-    const QString page = main->txtMain->text();
+    const QString page = txtMain(main)->text();
     QTest::keyClick(main.get(), Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(int(main->preferences().paragraphsPerPage), 3);
-    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(txtMain(main)->text(), page);
     for (int k = 1; k <= 10; ++k)
-        QCOMPARE(main->mnuPara[k]->isChecked(), k == 3);
+        QCOMPARE(mnuPara(main, k)->isChecked(), k == 3);
 }
 
 void LayoutTest::fontSizeMenu_data() {
@@ -259,23 +259,23 @@ void LayoutTest::fontSizeMenu() {
     QFETCH(int, points);
     auto main = start();
     QVERIFY(main);
-    main->datMain->nextButton()->click();
-    const QString page = main->txtMain->text();
-    main->mnuFont[index == 0 ? 1 : 0]->trigger(); // a check mark to move away from
-    main->mnuFont[index]->trigger();
+    datMain(main)->nextButton()->click();
+    const QString page = txtMain(main)->text();
+    mnuFont(main, index == 0 ? 1 : 0)->trigger(); // a check mark to move away from
+    mnuFont(main, index)->trigger();
     QCOMPARE(int(main->preferences().fontSize), points);
-    QCOMPARE(main->txtMain->font().pointSizeF(), double(points));
-    QCOMPARE(main->txtNote->font().pointSizeF(), double(points));
+    QCOMPARE(txtMain(main)->font().pointSizeF(), double(points));
+    QCOMPARE(txtNote(main)->font().pointSizeF(), double(points));
     for (int k = 0; k < 5; ++k)
-        QCOMPARE(main->mnuFont[k]->isChecked(), k == index);
-    QCOMPARE(main->txtMain->text(), page);
+        QCOMPARE(mnuFont(main, k)->isChecked(), k == index);
+    QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(main->book().field("ID").toLongLong(), qint64(1010));
 }
 
 void LayoutTest::displaySettingsReachBothBoxes() {
     auto main = start();
     QVERIFY(main);
-    main->datMain->lastButton()->click();
+    datMain(main)->lastButton()->click();
     main->preferences().fontName = "DejaVu Sans";
     main->preferences().fontSize = 16;
     main->preferences().fontBold = -1;
@@ -283,8 +283,8 @@ void LayoutTest::displaySettingsReachBothBoxes() {
     main->preferences().foreColor = 0x0000FF; // red, in the low byte
     main->preferences().backColor = 0x00FF00; // green
     main->preferences().paragraphsPerPage = 1;
-    ApplyDisplaySettings();
-    for (TextBox* box : {main->txtMain, main->txtNote}) {
+    main->applyDisplaySettings();
+    for (TextBox* box : {txtMain(main), txtNote(main)}) {
         QCOMPARE(box->font().family(), QString("DejaVu Sans"));
         QCOMPARE(box->font().pointSizeF(), 16.0);
         QVERIFY(box->font().bold());
@@ -293,7 +293,7 @@ void LayoutTest::displaySettingsReachBothBoxes() {
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 255, 0));
     }
     // ... and the page is drawn again with the new number of sections.
-    QCOMPARE(main->txtMain->text(), QString("Section 12 text.\r\n\r\n"));
+    QCOMPARE(txtMain(main)->text(), QString("Section 12 text.\r\n\r\n"));
 }
 
 void LayoutTest::tabWalksTheWindow_data() {
@@ -309,44 +309,44 @@ void LayoutTest::tabWalksTheWindow() {
     auto main = start();
     QVERIFY(main);
     if (viewNote != main->preferences().viewNote)
-        main->mnuView_Click(2);
-    const QString page = main->txtMain->text();
-    main->txtMain->setFocus();
-    QTest::keyClick(main->txtMain, Qt::Key_Tab);
-    QCOMPARE(main->txtMain->text(), page);
-    QCOMPARE(QApplication::focusWidget(), viewNote ? static_cast<QWidget*>(main->txtNote)
-                                                   : static_cast<QWidget*>(main->txtFind));
+        mnuView(main, 2)->trigger();
+    const QString page = txtMain(main)->text();
+    txtMain(main)->setFocus();
+    QTest::keyClick(txtMain(main), Qt::Key_Tab);
+    QCOMPARE(txtMain(main)->text(), page);
+    QCOMPARE(QApplication::focusWidget(), viewNote ? static_cast<QWidget*>(txtNote(main))
+                                                   : static_cast<QWidget*>(txtFind(main)));
 
-    main->txtFind->setFocus();
+    txtFind(main)->setFocus();
     const QStringList chain = tabChain(20);
     QCOMPARE(chain.contains("txtNote"), viewNote);
     if (!viewNote)
         QVERIFY(!chain.contains("cmdBar"));
     QVERIFY(chain.contains("datMain"));
     QVERIFY(chain.contains("txtMain"));
-    main->txtFind->setFocus();
-    QTest::keyClick(main->txtFind, Qt::Key_Backtab);
+    txtFind(main)->setFocus();
+    QTest::keyClick(txtFind(main), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(),
-             viewNote ? static_cast<QWidget*>(main->cmdBar) : static_cast<QWidget*>(main->txtMain));
+             viewNote ? static_cast<QWidget*>(cmdBar(main)) : static_cast<QWidget*>(txtMain(main)));
 }
 
 // The data control's arrows from the keyboard: a tab stop after the find buttons.
 void LayoutTest::dataControlTakesKeys() {
     auto main = start();
     QVERIFY(main);
-    main->cmdFind[3]->setFocus();
-    QTest::keyClick(main->cmdFind[3], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), main->datMain);
+    cmdFind(main, 3)->setFocus();
+    QTest::keyClick(cmdFind(main, 3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), datMain(main));
     const struct {
         Qt::Key key;
         int firstSection;
     } steps[] = {{Qt::Key_Right, 2}, {Qt::Key_Down, 3}, {Qt::Key_Left, 2},   {Qt::Key_Up, 1},
                  {Qt::Key_Up, 1},    {Qt::Key_End, 12}, {Qt::Key_Right, 12}, {Qt::Key_Home, 1}};
     for (const auto& step : steps) {
-        QTest::keyClick(main->datMain, step.key);
-        QVERIFY2(main->txtMain->text().startsWith(
+        QTest::keyClick(datMain(main), step.key);
+        QVERIFY2(txtMain(main)->text().startsWith(
                      QStringLiteral("Section %1 text.").arg(step.firstSection)),
-                 qPrintable(main->txtMain->text()));
+                 qPrintable(txtMain(main)->text()));
     }
     QVERIFY(scriptedUi->messages.isEmpty());
 }

@@ -2,8 +2,8 @@
 // floating indicator, and the data control's arrows.
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "platform/Twips.h"
-#include "reader/frmMain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,7 +21,7 @@ SectionRow row(qint64 id, int page, const QString& body = QString()) {
             QStringLiteral("Romans")};
 }
 
-qint64 currentId(frmMain& main) {
+qint64 currentId(MainWindow& main) {
     return main.book().field("ID").toLongLong();
 }
 
@@ -59,21 +59,21 @@ void NavigationTest::init() {
 void NavigationTest::failedFindIsReportedOnce() {
     auto main = startProgramOn({row(1, 1), row(2, 1), row(3, 2), row(4, 3), row(5, 3)});
     QVERIFY(main);
-    const QString page = main->txtMain->text();
+    const QString page = txtMain(main)->text();
     scriptedUi->clear();
     main->book().findNext("body LIKE '*nowhere*'");
     QCOMPARE(scriptedUi->messageTexts(), QStringList{NoMoreText});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(currentId(*main), qint64(1));
     QVERIFY(main->session().pageFound());
 
     // Mended: NoMatch stays set over later moves; they say nothing (nor do the redraw's own
     // moves).
-    main->datMain->nextButton()->click();
-    main->mnuPara_Click(2);
+    datMain(main)->nextButton()->click();
+    mnuPara(main, 2)->trigger();
     QCOMPARE(scriptedUi->messages.size(), 1);
-    QCOMPARE(main->txtMain->text(), QString("Section 2.\r\n\r\nSection 3.\r\n\r\n"));
+    QCOMPARE(txtMain(main)->text(), QString("Section 2.\r\n\r\nSection 3.\r\n\r\n"));
 
     // Inside a page search a failed find is silent and leaves main->session().pageFound() false.
     main->session().setPageSearching(true);
@@ -87,7 +87,7 @@ void NavigationTest::failedFindIsReportedOnce() {
 void NavigationTest::emptyQueryReturnsToTheWholeBook() {
     auto main = startProgramOn({row(1, 1), row(2, 1), row(3, 2), row(4, 3)});
     QVERIFY(main);
-    main->datMain->lastButton()->click();
+    datMain(main)->lastButton()->click();
     scriptedUi->clear();
     main->session().setQueryActive(true);
     main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*nowhere*'");
@@ -97,7 +97,7 @@ void NavigationTest::emptyQueryReturnsToTheWholeBook() {
     QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(*main), qint64(1));
-    QCOMPARE(main->txtMain->text(),
+    QCOMPARE(txtMain(main)->text(),
              QString("Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"));
     QCOMPARE(main->windowTitle(), QString("Orrindel - Section: Romans  pp.1-3"));
 }
@@ -107,11 +107,11 @@ void NavigationTest::emptyBookShowsAnEmptyPage() {
     auto main = startProgramOn({});
     QVERIFY(main);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QCOMPARE(main->txtMain->text(), QString());
+    QCOMPARE(txtMain(main)->text(), QString());
     QCOMPARE(main->windowTitle(), QString("Orrindel"));
-    main->datMain->nextButton()->click();
-    main->hsbMain->setValue(5);
-    main->mnuPara_Click(4);
+    datMain(main)->nextButton()->click();
+    hsbMain(main)->setValue(5);
+    mnuPara(main, 4)->trigger();
     QVERIFY(scriptedUi->messages.isEmpty());
     QVERIFY(!main->session().writingPage());
 }
@@ -121,19 +121,19 @@ void NavigationTest::emptyBookShowsAnEmptyPage() {
 void NavigationTest::noRedrawWhileAPageIsComposed() {
     auto main = startProgramOn(pagedBook());
     QVERIFY(main);
-    const QString page = main->txtMain->text();
+    const QString page = txtMain(main)->text();
     const QString caption = main->windowTitle();
     main->session().setWritingPage(true);
     main->book().moveNext();
     main->book().findFirst("page = 20");
     QVERIFY(main->session().pageFound());
-    main->WriteTextToScreen();
+    main->session().redraw();
     main->session().setWritingPage(false);
-    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(main->windowTitle(), caption);
     QCOMPARE(currentId(*main), qint64(5));
-    main->WriteTextToScreen();
-    QVERIFY(main->txtMain->text().startsWith("Section 5."));
+    main->session().redraw();
+    QVERIFY(txtMain(main)->text().startsWith("Section 5."));
 }
 
 void NavigationTest::goToPage_data() {
@@ -153,20 +153,20 @@ void NavigationTest::goToPage() {
     QFETCH(qint64, shown);
     auto main = startProgramOn(pagedBook());
     QVERIFY(main);
-    main->hsbMain->setValue(200); // nothing within ten pages: a change that moves nothing
-    main->datMain->lastButton()->click();
-    const QString before = main->txtMain->text();
+    hsbMain(main)->setValue(200); // nothing within ten pages: a change that moves nothing
+    datMain(main)->lastButton()->click();
+    const QString before = txtMain(main)->text();
     scriptedUi->clear();
 
-    main->hsbMain->setValue(page);
+    hsbMain(main)->setValue(page);
     QCOMPARE(currentId(*main), shown);
-    QCOMPARE(main->hsbMain->value(), page);
-    QCOMPARE(main->txtMain->text().startsWith(QStringLiteral("Section %1.").arg(shown)), true);
+    QCOMPARE(hsbMain(main)->value(), page);
+    QCOMPARE(txtMain(main)->text().startsWith(QStringLiteral("Section %1.").arg(shown)), true);
     if (shown == 8)
-        QCOMPARE(main->txtMain->text(), before);
+        QCOMPARE(txtMain(main)->text(), before);
     QVERIFY(scriptedUi->messages.isEmpty());
     QVERIFY(!main->session().pageSearching());
-    QVERIFY(main->cmdLocate->isHidden());
+    QVERIFY(cmdLocate(main)->isHidden());
 }
 
 void NavigationTest::keysOnTheScrollBarGoToAPage() {
@@ -174,22 +174,22 @@ void NavigationTest::keysOnTheScrollBarGoToAPage() {
     QVERIFY(main);
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    main->txtFind->setFocus();
+    txtFind(main)->setFocus();
     // The scroll bar is a tab stop after the find controls.
-    for (int i = 0; i < 10 && QApplication::focusWidget() != main->hsbMain; ++i)
+    for (int i = 0; i < 10 && QApplication::focusWidget() != hsbMain(main); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), main->hsbMain);
-    QTest::keyClick(main->hsbMain, Qt::Key_PageDown); // page 4 has no section; 5 has
-    QCOMPARE(main->hsbMain->value(), 4);
+    QCOMPARE(QApplication::focusWidget(), hsbMain(main));
+    QTest::keyClick(hsbMain(main), Qt::Key_PageDown); // page 4 has no section; 5 has
+    QCOMPARE(hsbMain(main)->value(), 4);
     QCOMPARE(currentId(*main), qint64(4));
-    QTest::keyClick(main->hsbMain, Qt::Key_Left);
-    QCOMPARE(main->hsbMain->value(), 3);
+    QTest::keyClick(hsbMain(main), Qt::Key_Left);
+    QCOMPARE(hsbMain(main)->value(), 3);
     QCOMPARE(currentId(*main), qint64(4));
-    QTest::keyClick(main->hsbMain, Qt::Key_Left);
+    QTest::keyClick(hsbMain(main), Qt::Key_Left);
     QCOMPARE(currentId(*main), qint64(3));
-    QTest::keyClick(main->hsbMain, Qt::Key_Right);
-    QCOMPARE(main->hsbMain->value(), 3);
-    QTest::keyClick(main->hsbMain, Qt::Key_Home);
+    QTest::keyClick(hsbMain(main), Qt::Key_Right);
+    QCOMPARE(hsbMain(main)->value(), 3);
+    QTest::keyClick(hsbMain(main), Qt::Key_Home);
     QCOMPARE(currentId(*main), qint64(1));
     QVERIFY(scriptedUi->messages.isEmpty());
 }
@@ -200,17 +200,17 @@ void NavigationTest::scrollBarRefusesInQueryMode() {
     main->session().setQueryActive(true);
     main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
     main->book().refresh();
-    const QString page = main->txtMain->text();
+    const QString page = txtMain(main)->text();
     scriptedUi->clear();
 
-    main->hsbMain->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    hsbMain(main)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(scriptedUi->messageTexts(), QStringList{UnQueryFirst});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QCOMPARE(main->hsbMain->value(), 2);
-    main->hsbMain->setValue(3);
+    QCOMPARE(hsbMain(main)->value(), 2);
+    hsbMain(main)->setValue(3);
     QCOMPARE(scriptedUi->messageTexts(), (QStringList{UnQueryFirst, UnQueryFirst}));
-    QCOMPARE(main->hsbMain->value(), 3);
-    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(hsbMain(main)->value(), 3);
+    QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(currentId(*main), qint64(1));
 }
 
@@ -231,9 +231,9 @@ void NavigationTest::clickOnTheScrollBarInQueryModeSpeaksOnItsRelease() {
     main->session().setQueryActive(true);
     main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
     main->book().refresh();
-    const QString page = main->txtMain->text();
+    const QString page = txtMain(main)->text();
     scriptedUi->clear();
-    QScrollBar* bar = main->hsbMain;
+    QScrollBar* bar = hsbMain(main);
     const QPoint at(int(bar->width() * across), bar->height() / 2);
 
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
@@ -244,7 +244,7 @@ void NavigationTest::clickOnTheScrollBarInQueryModeSpeaksOnItsRelease() {
     QCoreApplication::processEvents();
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(bar->value(), value);
-    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(txtMain(main)->text(), page);
 
     // A key gives its message at once, one for each press.
     bar->setFocus();
@@ -258,24 +258,24 @@ void NavigationTest::clickOnTheScrollBarInQueryModeSpeaksOnItsRelease() {
 void NavigationTest::draggingShowsTheIndicator() {
     auto main = startProgramOn(pagedBook());
     QVERIFY(main);
-    QScrollBar* bar = main->hsbMain;
+    QScrollBar* bar = hsbMain(main);
     bar->setSliderDown(true);
     for (int value : {100, 269}) {
         bar->setSliderPosition(value);
-        QVERIFY(main->cmdLocate->isVisible());
-        QCOMPARE(main->cmdLocate->text(), QStringLiteral("Page  %1").arg(value));
-        const double left = 1380 * (1.15 * value / 269) + Twips::fromPixelsX(main->famMove->x());
-        const double top = Twips::fromPixelsY(main->famMove->y()) + 735 - 330 + 20;
-        QVERIFY(qAbs(main->cmdLocate->x() - Twips::toPixelsX(left)) <= 1);
-        QVERIFY(qAbs(main->cmdLocate->y() - Twips::toPixelsY(top)) <= 1);
+        QVERIFY(cmdLocate(main)->isVisible());
+        QCOMPARE(cmdLocate(main)->text(), QStringLiteral("Page  %1").arg(value));
+        const double left = 1380 * (1.15 * value / 269) + Twips::fromPixelsX(famMove(main)->x());
+        const double top = Twips::fromPixelsY(famMove(main)->y()) + 735 - 330 + 20;
+        QVERIFY(qAbs(cmdLocate(main)->x() - Twips::toPixelsX(left)) <= 1);
+        QVERIFY(qAbs(cmdLocate(main)->y() - Twips::toPixelsY(top)) <= 1);
         QCOMPARE(currentId(*main), qint64(1)); // nothing moves while dragging
     }
     // The indicator's bottom edge lies just below the top of the scroll bar.
     const QPoint barTop = bar->mapTo(main->centralWidget(), QPoint(0, 0));
-    QVERIFY(qAbs(main->cmdLocate->geometry().bottom() + 1 - barTop.y() - Twips::toPixelsY(20)) <=
+    QVERIFY(qAbs(cmdLocate(main)->geometry().bottom() + 1 - barTop.y() - Twips::toPixelsY(20)) <=
             1);
     bar->setSliderDown(false);
-    QVERIFY(main->cmdLocate->isHidden());
+    QVERIFY(cmdLocate(main)->isHidden());
     QCOMPARE(bar->value(), 269);
     QCOMPARE(currentId(*main), qint64(7));
 }
@@ -283,16 +283,16 @@ void NavigationTest::draggingShowsTheIndicator() {
 void NavigationTest::thumbReleasedWhereItStartedHidesTheIndicator() {
     auto main = startProgramOn(pagedBook());
     QVERIFY(main);
-    main->datMain->nextButton()->click();
-    const QString page = main->txtMain->text();
-    QScrollBar* bar = main->hsbMain;
+    datMain(main)->nextButton()->click();
+    const QString page = txtMain(main)->text();
+    QScrollBar* bar = hsbMain(main);
     bar->setSliderDown(true);
     bar->setSliderPosition(100);
-    QVERIFY(main->cmdLocate->isVisible());
+    QVERIFY(cmdLocate(main)->isVisible());
     bar->setSliderPosition(bar->value());
     bar->setSliderDown(false);
-    QVERIFY(main->cmdLocate->isHidden());
-    QCOMPARE(main->txtMain->text(), page);
+    QVERIFY(cmdLocate(main)->isHidden());
+    QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(currentId(*main), qint64(2));
     QVERIFY(scriptedUi->messages.isEmpty());
 }
@@ -307,19 +307,19 @@ void NavigationTest::arrowsShiftThePageBySections() {
         QToolButton* arrow;
         QString page;
     } steps[] = {
-        {main->datMain->nextButton(), "Section 2.\r\n\r\nSection 3.\r\n\r\nSection 4.\r\n\r\n"},
-        {main->datMain->previousButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
-        {main->datMain->previousButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
-        {main->datMain->lastButton(), "Section 6.\r\n\r\n"},
-        {main->datMain->nextButton(), "Section 6.\r\n\r\n"},
-        {main->datMain->firstButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
+        {datMain(main)->nextButton(), "Section 2.\r\n\r\nSection 3.\r\n\r\nSection 4.\r\n\r\n"},
+        {datMain(main)->previousButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
+        {datMain(main)->previousButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
+        {datMain(main)->lastButton(), "Section 6.\r\n\r\n"},
+        {datMain(main)->nextButton(), "Section 6.\r\n\r\n"},
+        {datMain(main)->firstButton(), "Section 1.\r\n\r\nSection 2.\r\n\r\nSection 3.\r\n\r\n"},
     };
     for (const auto& step : steps) {
         QTest::mouseClick(step.arrow, Qt::LeftButton);
-        QCOMPARE(main->txtMain->text(), step.page);
+        QCOMPARE(txtMain(main)->text(), step.page);
         QVERIFY(main->book().hasCurrent());
     }
-    QCOMPARE(main->datMain->caption(), QString("Click to move around"));
+    QCOMPARE(datMain(main)->caption(), QString("Click to move around"));
     QVERIFY(scriptedUi->messages.isEmpty());
 }
 

@@ -2,9 +2,9 @@
 // that is too long, the highlight of the find text, and a redraw that fails half way.
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "book/BookDatabase.h"
 #include "platform/Sqlite.h"
-#include "reader/frmMain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -117,11 +117,11 @@ void PageTest::composition() {
         main->book().setRecordSource(query);
         main->book().refresh();
     }
-    main->mnuPara_Click(perPage);
+    mnuPara(main, perPage)->trigger();
     for (int i = 0; i < moves; ++i)
-        main->datMain->nextButton()->click();
+        datMain(main)->nextButton()->click();
 
-    QCOMPARE(main->txtMain->text(), text);
+    QCOMPARE(txtMain(main)->text(), text);
     QCOMPARE(main->windowTitle(), caption);
     QCOMPARE(main->book().field("ID").toLongLong(), firstId);
     QCOMPARE(main->session().writingPage(), false);
@@ -148,17 +148,17 @@ void PageTest::highlight() {
     QVERIFY(main);
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    main->txtFind->setFocus();
-    main->txtFind->setText(find);
-    main->WriteTextToScreen();
+    txtFind(main)->setFocus();
+    txtFind(main)->setText(find);
+    main->session().redraw();
     if (start < 0) {
-        QCOMPARE(main->txtMain->selLength(), 0);
-        QCOMPARE(QApplication::focusWidget(), main->txtFind);
+        QCOMPARE(txtMain(main)->selLength(), 0);
+        QCOMPARE(QApplication::focusWidget(), txtFind(main));
     } else {
-        QCOMPARE(main->txtMain->selStart(), start);
-        QCOMPARE(main->txtMain->selLength(), length);
-        QCOMPARE(main->txtMain->selText().toLower(), find.toLower());
-        QCOMPARE(QApplication::focusWidget(), main->txtMain);
+        QCOMPARE(txtMain(main)->selStart(), start);
+        QCOMPARE(txtMain(main)->selLength(), length);
+        QCOMPARE(txtMain(main)->selText().toLower(), find.toLower());
+        QCOMPARE(QApplication::focusWidget(), txtMain(main));
     }
 }
 
@@ -171,7 +171,7 @@ void PageTest::failedRedrawStillEndsTheRedraw() {
         other.exec("DELETE FROM tblMain WHERE ID = 2");
     }
     scriptedUi->clear();
-    main->WriteTextToScreen();
+    main->session().redraw();
     QCOMPARE(main->session().writingPage(), false);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scriptedUi->messageTexts().contains("Record is deleted."));
@@ -182,8 +182,8 @@ void PageTest::failedRedrawStillEndsTheRedraw() {
         SqliteDatabase other(main->database()->path(), SqliteDatabase::Mode::ReadWrite);
         other.exec("INSERT INTO tblMain(rowid, ID, body, page, roman) VALUES(2, 2, 'B', 1, 'x')");
     }
-    main->WriteTextToScreen();
-    QCOMPARE(main->txtMain->text(), QString("A\r\n\r\nB\r\n\r\nC\r\n\r\n"));
+    main->session().redraw();
+    QCOMPARE(txtMain(main)->text(), QString("A\r\n\r\nB\r\n\r\nC\r\n\r\n"));
 }
 
 ORRINDEL_TEST_MAIN(PageTest)

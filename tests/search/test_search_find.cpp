@@ -1,6 +1,6 @@
 #include "TestEnv.h"
 
-#include "reader/frmMain.h"
+#include "MainWindowControls.h"
 
 #include <QTest>
 
@@ -47,11 +47,11 @@ private slots:
 private:
     qint64 currentId() { return main->book().field("ID").toLongLong(); }
     void find(int index, const QString& text, bool wholeWord = false) {
-        main->optFind[wholeWord ? 0 : 1]->setChecked(true);
-        main->txtFind->setText(text);
-        main->cmdFind[index]->click();
+        optFind(main, wholeWord ? 0 : 1)->setChecked(true);
+        txtFind(main)->setText(text);
+        cmdFind(main, index)->click();
     }
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 void FindTest::init() {
@@ -84,8 +84,8 @@ void FindTest::searchTextIsTrimmedInTheBox() {
     QFETCH(qint64, id);
     find(2, typed, wholeWord);
     for (int i = 1; i < clicks; ++i)
-        main->cmdFind[2]->click();
-    QCOMPARE(main->txtFind->text(), shown);
+        cmdFind(main, 2)->click();
+    QCOMPARE(txtFind(main)->text(), shown);
     if (id == 0) {
         QCOMPARE(scriptedUi->messageTexts(), {"Please enter some text to first look for."});
         QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
@@ -121,72 +121,72 @@ void FindTest::firstFindsAndSelects() {
     find(button, text, wholeWord);
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
     QCOMPARE(currentId(), id);
-    QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
-    QCOMPARE(main->txtMain->selText(), selected);
-    QCOMPARE(main->txtMain->selStart(), int(main->txtMain->text().indexOf(selected)));
+    QVERIFY(txtMain(main)->text().startsWith(main->book().field("body").toString()));
+    QCOMPARE(txtMain(main)->selText(), selected);
+    QCOMPARE(txtMain(main)->selStart(), int(txtMain(main)->text().indexOf(selected)));
 }
 
 void FindTest::nextContinuesOnThePageThenMoves() {
     find(2, "alpha");
     QCOMPARE(currentId(), 1001);
-    QCOMPARE(main->txtMain->selStart(), 4);
-    const QString page = main->txtMain->text();
+    QCOMPARE(txtMain(main)->selStart(), 4);
+    const QString page = txtMain(main)->text();
 
-    main->cmdFind[0]->click(); // the second one in the same section
+    cmdFind(main, 0)->click(); // the second one in the same section
     QCOMPARE(currentId(), 1001);
-    QCOMPARE(main->txtMain->selStart(), 14);
-    main->cmdFind[0]->click(); // the next section, still on this page
+    QCOMPARE(txtMain(main)->selStart(), 14);
+    cmdFind(main, 0)->click(); // the next section, still on this page
     QCOMPARE(currentId(), 1001);
-    QCOMPARE(main->txtMain->text(), page);
-    QCOMPARE(main->txtMain->selStart(), int(page.indexOf("beta alpha")) + 5);
-    QCOMPARE(main->txtMain->selText(), QString("alpha"));
+    QCOMPARE(txtMain(main)->text(), page);
+    QCOMPARE(txtMain(main)->selStart(), int(page.indexOf("beta alpha")) + 5);
+    QCOMPARE(txtMain(main)->selText(), QString("alpha"));
 
     // Nothing further on the page: the recordset looks after the page's first section.
-    main->cmdFind[0]->click();
+    cmdFind(main, 0)->click();
     QCOMPARE(currentId(), 1002);
-    QCOMPARE(main->txtMain->selStart(), 5);
-    main->cmdFind[0]->click();
+    QCOMPARE(txtMain(main)->selStart(), 5);
+    cmdFind(main, 0)->click();
     QCOMPARE(currentId(), 1005);
-    QCOMPARE(main->txtMain->selStart(), 0);
+    QCOMPARE(txtMain(main)->selStart(), 0);
     QCOMPARE(scriptedUi->messages.size(), 0);
 
     // A caret at the first character never searches the page.
-    main->cmdFind[0]->click();
+    cmdFind(main, 0)->click();
     QCOMPARE(currentId(), 1005);
     QVERIFY(scriptedUi->messageTexts().contains(noMoreFound));
 
     // Even when the page holds a further match: the recordset moves to its section.
     find(2, "grace");
     QCOMPARE(currentId(), 1006);
-    QCOMPARE(main->txtMain->selStart(), 0);
-    QVERIFY(main->txtMain->text().contains("this ends with grace"));
-    main->cmdFind[0]->click();
+    QCOMPARE(txtMain(main)->selStart(), 0);
+    QVERIFY(txtMain(main)->text().contains("this ends with grace"));
+    cmdFind(main, 0)->click();
     QCOMPARE(currentId(), 1007);
-    QCOMPARE(main->txtMain->selStart(), 15);
+    QCOMPARE(txtMain(main)->selStart(), 15);
 }
 
 void FindTest::onlyNextSearchesThePageFirst() {
     // The page holds a second "alpha" after the selected one; the others ask the recordset.
     find(2, "alpha");
-    QCOMPARE(main->txtMain->selStart(), 4);
+    QCOMPARE(txtMain(main)->selStart(), 4);
     scriptedUi->clear();
-    main->cmdFind[2]->click();
+    cmdFind(main, 2)->click();
     QCOMPARE(currentId(), 1001);
-    QCOMPARE(main->txtMain->selStart(), 4);
-    main->cmdFind[1]->click();
+    QCOMPARE(txtMain(main)->selStart(), 4);
+    cmdFind(main, 1)->click();
     QCOMPARE(currentId(), 1001);
     QCOMPARE(scriptedUi->messageTexts(), failedFindMessages);
-    QCOMPARE(main->txtMain->selStart(), 4);
+    QCOMPARE(txtMain(main)->selStart(), 4);
 }
 
 void FindTest::nextMayStartOnThePreviousMatchsLastCharacter() {
     find(2, "aa");
     QCOMPARE(currentId(), 1012);
-    QCOMPARE(main->txtMain->selStart(), 1);
-    main->cmdFind[0]->click();
+    QCOMPARE(txtMain(main)->selStart(), 1);
+    cmdFind(main, 0)->click();
     QCOMPARE(currentId(), 1012);
-    QCOMPARE(main->txtMain->selStart(), 2);
-    QCOMPARE(main->txtMain->selText(), QString("aa"));
+    QCOMPARE(txtMain(main)->selStart(), 2);
+    QCOMPARE(txtMain(main)->selText(), QString("aa"));
 }
 
 void FindTest::failedFindRestoresThePositionAndSays() {
@@ -200,7 +200,7 @@ void FindTest::failedFindRestoresThePositionAndSays() {
         // The reposition step answers the failed find first, then the find itself.
         QCOMPARE(scriptedUi->messageTexts(), failedFindMessages);
         QCOMPARE(scriptedUi->messages.last().icon, MsgIcon::Information);
-        QVERIFY(main->txtMain->text().startsWith("gamma"));
+        QVERIFY(txtMain(main)->text().startsWith("gamma"));
     }
 }
 
@@ -216,19 +216,19 @@ void FindTest::engineErrorIsShownAndTheProgramGoesOn() {
 void FindTest::enterRunsNextAndEveryKeyCollapsesTheSelection() {
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    main->txtFind->setFocus();
-    QTest::keyClicks(main->txtFind, "alpha");
-    QTest::keyClick(main->txtFind, Qt::Key_Return);
+    txtFind(main)->setFocus();
+    QTest::keyClicks(txtFind(main), "alpha");
+    QTest::keyClick(txtFind(main), Qt::Key_Return);
     QCOMPARE(currentId(), 1002);
-    QCOMPARE(main->txtMain->selStart(), 5); // the match, collapsed to the caret
-    QCOMPARE(main->txtMain->selLength(), 0);
+    QCOMPARE(txtMain(main)->selStart(), 5); // the match, collapsed to the caret
+    QCOMPARE(txtMain(main)->selLength(), 0);
 
-    main->txtMain->select(2, 3);
-    QTest::keyClick(main->txtFind, Qt::Key_Shift); // a modifier alone keeps it
-    QCOMPARE(main->txtMain->selLength(), 3);
-    QTest::keyClick(main->txtFind, Qt::Key_Home);
-    QCOMPARE(main->txtMain->selStart(), 2);
-    QCOMPARE(main->txtMain->selLength(), 0);
+    txtMain(main)->select(2, 3);
+    QTest::keyClick(txtFind(main), Qt::Key_Shift); // a modifier alone keeps it
+    QCOMPARE(txtMain(main)->selLength(), 3);
+    QTest::keyClick(txtFind(main), Qt::Key_Home);
+    QCOMPARE(txtMain(main)->selStart(), 2);
+    QCOMPARE(txtMain(main)->selLength(), 0);
 }
 
 ORRINDEL_TEST_MAIN(FindTest)

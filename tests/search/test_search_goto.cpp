@@ -1,7 +1,7 @@
 #include "OpenWindow.h"
 #include "TestEnv.h"
 
-#include "reader/frmMain.h"
+#include "MainWindowControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,10 +45,10 @@ private slots:
 private:
     qint64 currentId() { return main->book().field("ID").toLongLong(); }
     QDialog* openGoto() {
-        main->mnuTools[4]->trigger();
+        mnuTools(main, 4)->trigger();
         return openWindow<QDialog>(main.get(), "frmGoto");
     }
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 void GotoTest::init() {
@@ -127,12 +127,12 @@ void GotoTest::typedPage() {
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
     QTRY_VERIFY(!dialog);
     QCOMPARE(currentId(), id == 0 ? 5001 : id);
-    QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
+    QVERIFY(txtMain(main)->text().startsWith(main->book().field("body").toString()));
 }
 
 void GotoTest::inAQuerySearchesTheQueryOnly() {
     // "Page 5" is in pages 5 and 50 to 59.
-    main->cmdQuery[0]->click();
+    cmdQuery(main, 0)->click();
     QDialog* query = openWindow<QDialog>(main.get(), "frmQuery");
     child<QLineEdit>(query, "txtQuery", 0)->setText("Page 5");
     child<QPushButton>(query, "cmdQuery", 0)->click();
@@ -172,18 +172,18 @@ void GotoTest::sectionComboGoesToTheWriting_data() {
 void GotoTest::sectionComboGoesToTheWriting() {
     QFETCH(QString, title);
     QFETCH(qint64, id);
-    main->txtFind->setText("Page 30 ");
-    main->cmdFind[2]->click();
+    txtFind(main)->setText("Page 30 ");
+    cmdFind(main, 2)->click();
     QCOMPARE(currentId(), 5030);
     scriptedUi->clear();
 
     main->session().setIgnoreWritingChoice(true);
-    main->cmbGoto->setItemText(1, title);
-    main->cmbGoto->setCurrentIndex(1);
+    cmbGoto(main)->setItemText(1, title);
+    cmbGoto(main)->setCurrentIndex(1);
     main->session().setIgnoreWritingChoice(false);
-    emit main->cmbGoto->activated(1);
+    emit cmbGoto(main)->activated(1);
     QCOMPARE(currentId(), id);
-    QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
+    QVERIFY(txtMain(main)->text().startsWith(main->book().field("body").toString()));
     // A title that no section carries is reported like any failed find.
     QCOMPARE(scriptedUi->messages.isEmpty(), id != 5030);
 }

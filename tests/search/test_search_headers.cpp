@@ -1,8 +1,8 @@
 #include "OpenWindow.h"
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "platform/Sqlite.h"
-#include "reader/frmMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,10 +55,10 @@ private slots:
 private:
     qint64 currentId() { return main->book().field("ID").toLongLong(); }
     QDialog* openHeaders() {
-        main->cmdGoTo->click();
+        cmdGoTo(main)->click();
         return openWindow<QDialog>(main.get(), "frmHeaders");
     }
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 void HeadersTest::init() {
@@ -86,10 +86,10 @@ void HeadersTest::listsFromTheCurrentPageOnward() {
     child<QPushButton>(headers, "cmdAll")->click();
     QTRY_VERIFY(!headers);
 
-    main->txtFind->setText("short");
-    main->cmdFind[2]->click();
-    const QString page = main->txtMain->text();
-    main->txtMain->select(2, 3); // a redraw would not keep this
+    txtFind(main)->setText("short");
+    cmdFind(main, 2)->click();
+    const QString page = txtMain(main)->text();
+    txtMain(main)->select(2, 3); // a redraw would not keep this
     headers = openHeaders();     // built afresh from the section now at the top
     QCOMPARE(child<QListWidget>(headers, "lstAll")->count(), 4);
     QCOMPARE(child<QListWidget>(headers, "lstAll")->item(0)->text(), QString(" Page: 2  short..."));
@@ -100,9 +100,9 @@ void HeadersTest::listsFromTheCurrentPageOnward() {
     QCOMPARE(child<QListWidget>(headers, "lstAll")->currentRow(), 0);
     QVERIFY(child<QListWidget>(headers, "lstAll")->item(0)->isSelected());
     QCOMPARE(currentId(), 3003);
-    QCOMPARE(main->txtMain->text(), page);
-    QCOMPARE(main->txtMain->selStart(), 2);
-    QCOMPARE(main->txtMain->selLength(), 3);
+    QCOMPARE(txtMain(main)->text(), page);
+    QCOMPARE(txtMain(main)->selStart(), 2);
+    QCOMPARE(txtMain(main)->selLength(), 3);
     QVERIFY(!main->session().writingPage());
     QVERIFY(!main->session().ignoresWritingChoice());
 }
@@ -139,7 +139,7 @@ void HeadersTest::goesToTheChosenSection() {
                            at);
     }
     QCOMPARE(currentId(), id);
-    QVERIFY(main->txtMain->text().startsWith(main->book().field("body").toString()));
+    QVERIFY(txtMain(main)->text().startsWith(main->book().field("body").toString()));
     QCOMPARE(scriptedUi->messages.size(), 0);
     QTRY_VERIFY(!headers);
 }
@@ -186,21 +186,21 @@ void HeadersTest::listStopsAt500() {
 }
 
 void HeadersTest::queryListsItsSectionsFromTheFirst() {
-    main->cmdQuery[0]->click();
+    cmdQuery(main, 0)->click();
     QDialog* query = openWindow<QDialog>(main.get(), "frmQuery");
     child<QLineEdit>(query, "txtQuery", 0)->setText("marked");
     child<QPushButton>(query, "cmdQuery", 0)->click();
     QCOMPARE(currentId(), 3002);
-    main->datMain->moveNext();
+    datMain(main)->moveNext();
     QCOMPARE(currentId(), 40000);
-    const QString page = main->txtMain->text();
+    const QString page = txtMain(main)->text();
     scriptedUi->clear();
 
     QPointer<QDialog> headers = openHeaders();
     QCOMPARE(headerIds(headers), (std::vector<qint64>{3002, 40000, 100000}));
     QCOMPARE(headers->windowTitle(), QString("Headers from your 'Query' (3 displayed)"));
     QCOMPARE(currentId(), 40000);
-    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(txtMain(main)->text(), page);
 
     child<QListWidget>(headers, "lstAll")->setCurrentRow(2);
     child<QPushButton>(headers, "cmdOk")->click();
@@ -210,7 +210,7 @@ void HeadersTest::queryListsItsSectionsFromTheFirst() {
 }
 
 void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
-    main->cmdQuery[0]->click();
+    cmdQuery(main, 0)->click();
     QDialog* query = openWindow<QDialog>(main.get(), "frmQuery");
     child<QLineEdit>(query, "txtQuery", 0)->setText("marked");
     child<QPushButton>(query, "cmdQuery", 0)->click();
@@ -229,7 +229,7 @@ void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
     QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 3001);
-    QVERIFY(main->txtMain->text().startsWith("   First section"));
+    QVERIFY(txtMain(main)->text().startsWith("   First section"));
     QVERIFY(!main->session().writingPage());
     QVERIFY(!main->session().ignoresWritingChoice());
 }

@@ -1,7 +1,7 @@
 #include "OpenWindow.h"
 #include "TestEnv.h"
 
-#include "reader/frmMain.h"
+#include "MainWindowControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +63,7 @@ private slots:
 private:
     qint64 currentId() { return main->book().field("ID").toLongLong(); }
     QDialog* openQuery() {
-        main->cmdQuery[0]->click();
+        cmdQuery(main, 0)->click();
         return openWindow<QDialog>(main.get(), "frmQuery");
     }
     void fill(QDialog* dialog, const QStringList& terms, const QStringList& andOr = {}) {
@@ -80,7 +80,7 @@ private:
         book.moveFirst();
         return ids;
     }
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 void QueryTest::init() {
@@ -132,7 +132,7 @@ void QueryTest::queryNarrowsTheBook() {
     QVERIFY(main->session().queryActive());
     QVERIFY(main->book().recordSource() != "tblMain");
     QCOMPARE(currentId(), ids.first());
-    QCOMPARE(main->txtFind->text(), terms.first());
+    QCOMPARE(txtFind(main)->text(), terms.first());
     QTRY_VERIFY(!dialog);
     QCOMPARE(main->session().queryTerms().value(0), terms.first());
     QCOMPARE(idsInBook(), ids);
@@ -153,8 +153,8 @@ void QueryTest::emptyFirstTermOnlyWarns() {
 }
 
 void QueryTest::queryFindingNothingReturnsToTheWholeBook() {
-    main->txtFind->setText("plain"); // away from the first section
-    main->cmdFind[2]->click();
+    txtFind(main)->setText("plain"); // away from the first section
+    cmdFind(main, 2)->click();
     QCOMPARE(currentId(), 2019);
     scriptedUi->clear();
 
@@ -165,16 +165,16 @@ void QueryTest::queryFindingNothingReturnsToTheWholeBook() {
     QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
-    QVERIFY(main->txtMain->text().startsWith("apple"));
-    QCOMPARE(main->txtFind->text(), QString("nowhere"));
+    QVERIFY(txtMain(main)->text().startsWith("apple"));
+    QCOMPARE(txtFind(main)->text(), QString("nowhere"));
     QTRY_VERIFY(!dialog);
     QCOMPARE(main->session().queryTerms().value(0), QString("nowhere"));
 
     // The section combo works again at once.
     scriptedUi->clear();
-    const int hebrews = main->cmbGoto->findText("Hebrews");
-    main->cmbGoto->setCurrentIndex(hebrews);
-    emit main->cmbGoto->activated(hebrews);
+    const int hebrews = cmbGoto(main)->findText("Hebrews");
+    cmbGoto(main)->setCurrentIndex(hebrews);
+    emit cmbGoto(main)->activated(hebrews);
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
     QCOMPARE(currentId(), 2019);
 }
@@ -186,33 +186,33 @@ void QueryTest::queryModeScopesFindsAndRefusesTheSectionCombo() {
     QCOMPARE(scriptedUi->messageTexts(), {countMessage(3)});
     scriptedUi->clear();
 
-    const QString page = main->txtMain->text();
-    const int hebrews = main->cmbGoto->findText("Hebrews");
-    main->cmbGoto->setCurrentIndex(hebrews);
-    emit main->cmbGoto->activated(hebrews);
+    const QString page = txtMain(main)->text();
+    const int hebrews = cmbGoto(main)->findText("Hebrews");
+    cmbGoto(main)->setCurrentIndex(hebrews);
+    emit cmbGoto(main)->activated(hebrews);
     QCOMPARE(scriptedUi->messageTexts(), {refusedInQuery});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(main->cmbGoto->currentText(), QString("Hebrews"));
+    QCOMPARE(cmbGoto(main)->currentText(), QString("Hebrews"));
     QCOMPARE(currentId(), 2001);
-    QCOMPARE(main->txtMain->text(), page);
+    QCOMPARE(txtMain(main)->text(), page);
 
     // Finds cover the query's sections only: 2002 and 2004 hold "cherry" but are not in it.
     scriptedUi->clear();
-    main->txtFind->setText("cherry");
-    main->cmdFind[2]->click();
+    txtFind(main)->setText("cherry");
+    cmdFind(main, 2)->click();
     QCOMPARE(currentId(), 2005);
-    main->txtFind->setText("zeal");
-    main->cmdFind[2]->click();
+    txtFind(main)->setText("zeal");
+    cmdFind(main, 2)->click();
     QCOMPARE(currentId(), 2005);
     QVERIFY(scriptedUi->messageTexts().contains(
         "There were no more paragraphs found containing your search text."));
 
     scriptedUi->clear();
-    main->cmdQuery[1]->click();
+    cmdQuery(main, 1)->click();
     QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
-    emit main->cmbGoto->activated(hebrews);
+    emit cmbGoto(main)->activated(hebrews);
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
     QCOMPARE(currentId(), 2019);
 }
@@ -318,12 +318,12 @@ void QueryTest::tabOrderAndKeys() {
 }
 
 void QueryTest::unQueryWithoutAQueryGoesToTheFirstSection() {
-    main->txtFind->setText("zeal 5");
-    main->cmdFind[2]->click();
+    txtFind(main)->setText("zeal 5");
+    cmdFind(main, 2)->click();
     QCOMPARE(currentId(), 2012);
-    main->cmdQuery[1]->click();
+    cmdQuery(main, 1)->click();
     QCOMPARE(currentId(), 2001);
-    QVERIFY(main->txtMain->text().startsWith("apple"));
+    QVERIFY(txtMain(main)->text().startsWith("apple"));
     QCOMPARE(scriptedUi->messages.size(), 0);
 }
 
@@ -340,25 +340,25 @@ void QueryTest::engineErrorWhileApplying() {
     // scroll bar refuse, and the page does not move.
     const QString unQueryFirst = "Please press the UnQuery button to return all the paragraphs "
                                  "back before using this tool.";
-    const int hebrews = main->cmbGoto->findText("Hebrews");
+    const int hebrews = cmbGoto(main)->findText("Hebrews");
     for (bool dialogOpen : {true, false}) {
         if (!dialogOpen)
             child<QPushButton>(dialog, "cmdQuery", 2)->click();
         scriptedUi->clear();
         QVERIFY(main->session().queryActive());
-        main->cmbGoto->setCurrentIndex(hebrews);
-        emit main->cmbGoto->activated(hebrews);
-        main->hsbMain->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        cmbGoto(main)->setCurrentIndex(hebrews);
+        emit cmbGoto(main)->activated(hebrews);
+        hsbMain(main)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(scriptedUi->messageTexts(), (QStringList{refusedInQuery, unQueryFirst}));
         QCOMPARE(currentId(), 2001);
     }
     QTRY_VERIFY(!dialog);
 
-    main->cmdQuery[1]->click();
+    cmdQuery(main, 1)->click();
     QVERIFY(!main->session().queryActive());
     QCOMPARE(currentId(), 2001);
     scriptedUi->clear();
-    emit main->cmbGoto->activated(hebrews);
+    emit cmbGoto(main)->activated(hebrews);
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(currentId(), 2019);
 }

@@ -1,9 +1,9 @@
 #include "NamedChild.h"
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "options/OptionsDialog.h"
 #include "platform/TextBox.h"
-#include "reader/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,8 +17,8 @@
 #include <QTest>
 
 namespace {
-QPointer<OptionsDialog> openOptions(frmMain* main) {
-    main->mnuTools[1]->trigger();
+QPointer<OptionsDialog> openOptions(MainWindow* main) {
+    mnuTools(main, 1)->trigger();
     return main->findChild<OptionsDialog*>("frmOptions");
 }
 
@@ -77,7 +77,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     auto main = startProgramOn(simpleSections(12));
     QVERIFY(main);
     const QVariantList before = displayFields(main->preferences());
-    const QFont pageFont = main->txtMain->font();
+    const QFont pageFont = txtMain(main)->font();
     // The main window's own activation settles first: it must not be what closes the dialog.
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
@@ -85,7 +85,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
 
     QPointer<OptionsDialog> options = openOptions(main.get());
     QVERIFY(options);
-    main->mnuTools[1]->trigger();
+    mnuTools(main, 1)->trigger();
     QCOMPARE(main->findChildren<OptionsDialog*>().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(options));
     QCoreApplication::processEvents();
@@ -109,7 +109,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     } else if (how == "escape") {
         QTest::keyClick(options, Qt::Key_Escape);
     } else if (how == "bookmarks") {
-        main->mnuBookMark[0]->trigger();
+        mnuBookMark(main, 0)->trigger();
         auto* add = main->findChild<QDialog*>("frmAddBookMark");
         QVERIFY(add);
         QVERIFY(QTest::qWaitForWindowActive(add));
@@ -119,8 +119,8 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     }
     QTRY_VERIFY(!options);
     QCOMPARE(displayFields(main->preferences()), before);
-    QCOMPARE(main->txtMain->font(), pageFont);
-    QVERIFY(main->mnuPara[3]->isChecked());
+    QCOMPARE(txtMain(main)->font(), pageFont);
+    QVERIFY(mnuPara(main, 3)->isChecked());
 
     // The next opening starts again from the live settings.
     options = openOptions(main.get());
@@ -150,8 +150,8 @@ void OptionsTest::okAppliesTenSectionsAndMovesTheCheckMark() {
     QCOMPARE(main->preferences().foreColor, 0x0000FF);
     QCOMPARE(main->preferences().backColor, 0xFFFFFF);
     for (int k = 1; k <= 10; ++k)
-        QCOMPARE(main->mnuPara[k]->isChecked(), k == 10);
-    const QString page = main->txtMain->text();
+        QCOMPARE(mnuPara(main, k)->isChecked(), k == 10);
+    const QString page = txtMain(main)->text();
     QVERIFY2(page.contains("Section 10 text.") && !page.contains("Section 11 text."),
              qPrintable(page));
 }
@@ -201,7 +201,7 @@ void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
     QCOMPARE(main->preferences().fontName, QString("Courier New"));
     QCOMPARE(int(main->preferences().fontItalic), -1);
     QCOMPARE(int(main->preferences().fontBold), 0);
-    QCOMPARE(main->txtMain->font().pointSize(), stored);
+    QCOMPARE(txtMain(main)->font().pointSize(), stored);
 }
 
 // Mended fault: chosen from the Tools menu, the dialog closed at once, taking the activation
@@ -252,8 +252,8 @@ void OptionsTest::fontDialogStartsOnTheDrawnFace() {
     main->preferences().fontName = stored;
     main->preferences().fontSize = 12;
     main->preferences().fontBold = -1;
-    ApplyDisplaySettings();
-    const QString drawn = QFontInfo(main->txtMain->font()).family();
+    main->applyDisplaySettings();
+    const QString drawn = QFontInfo(txtMain(main)->font()).family();
     // Another installed face than the one drawn, for the reader to choose.
     const QStringList families = QFontDatabase::families();
     const auto other = std::find_if(families.begin(), families.end(), [&](const QString& f) {

@@ -2,8 +2,8 @@
 // the program still ends.
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "app/StartProgram.h"
-#include "reader/frmMain.h"
 
 #include <QDir>
 #include <QFileInfo>

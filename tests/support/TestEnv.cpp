@@ -1,9 +1,9 @@
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "app/StartProgram.h"
 #include "book/BookDatabase.h"
 #include "book/DatabaseLocation.h"
-#include "reader/frmMain.h"
 #include "reading/ReadingSession.h"
 
 #include <QApplication>
@@ -25,9 +25,9 @@ QString firstCandidateBookPath() {
     return databaseCandidates().value(0);
 }
 
-std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections) {
+std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections) {
     writeBook(firstCandidateBookPath(), sections);
-    std::unique_ptr<frmMain> main = StartProgram();
+    std::unique_ptr<MainWindow> main = StartProgram();
     if (main) {
         // Let the main window's own activation settle, so that a case's windows never see
         // it as "another window of the program became active".

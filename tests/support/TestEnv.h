@@ -11,7 +11,7 @@
 #include <memory>
 
 class QWidget;
-class frmMain;
+class MainWindow;
 class ReadingSession;
 struct Preferences;
 
@@ -20,7 +20,7 @@ QString firstCandidateBookPath();
 
 // Writes a book at the first candidate and starts the program on it (settings as they are in
 // the temporary store). The main window is shown, active, and its first page drawn.
-std::unique_ptr<frmMain> startProgramOn(const QList<SectionRow>& sections);
+std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections);
 
 // Writes a book at the first candidate and opens a reading session on it, without any window:
 // the whole book, its first page composed. Messages go to the scripted Ui.

@@ -1,4 +1,4 @@
-#include "reader/MainLayout.h"
+#include "mainwindow/MainLayout.h"
 
 namespace {
 std::optional<double> size(double value) {

@@ -1,4 +1,4 @@
-#include "reader/DataControl.h"
+#include "mainwindow/DataControl.h"
 
 #include "book/BookError.h"
 

@@ -1,0 +1,172 @@
+#pragma once
+// The main reading window: the page, the note pane and the four bottom frames (find, moving
+// between pages, query, sections), and the menus. It builds the widgets and the actions, lays
+// them out, and connects them to the reading session and to the features, which own their own
+// windows. Controls keep the names the program gives them as objectNames.
+#include "reading/ReadingPosition.h"
+#include "reading/ReadingSession.h"
+#include "settings/Bookmarks.h"
+#include "settings/Preferences.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class AboutFeature;
+class BookmarksFeature;
+class DataControl;
+class FeastFeature;
+class NoteBar;
+class NotePane;
+class NoteSearchDialog;
+class OptionsFeature;
+class OutputFeature;
+class PagePrinter;
+class PageScrollBar;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class SearchFeature;
+class TextBox;
+
+class MainWindow : public QMainWindow, public ReadingPosition {
+    Q_OBJECT
+public:
+    // The window owns the reader's preferences and bookmarks, as loaded from the settings store.
+    MainWindow(Preferences preferences, Bookmarks bookmarks, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    ReadingSession& session() { return m_session; }
+    Recordset& book() override { return m_session.book(); }
+    BookDatabase* database() const { return m_session.database(); }
+    Preferences& preferences() { return m_preferences; }
+    Bookmarks& bookmarks() { return m_bookmarks; }
+    BookmarksFeature& bookmarksFeature() { return *m_bookmarksFeature; }
+    FeastFeature& feast() { return *m_feast; }
+    PagePrinter& printer() { return *m_printer; }
+
+    // The splash window of the start, hidden before a start-up message can be covered by it.
+    void setSplashWindow(QWidget* splash) { m_splash = splash; }
+
+    // --- start-up ---
+    // Opens the given book, or the first found in the usual places, and prepares the window:
+    // the section list, the menus' check marks, the place and size on the screen, the display
+    // preferences. False when there is no book to read: the message has been shown.
+    bool loadBook(const QString& givenBook = QString());
+    // The whole book, its first section current and its first page drawn.
+    void openBook();
+
+    // Lays the window out again from its size and the note preferences.
+    void layOut();
+    // The display preferences to the page and the note box, and the page drawn again.
+    void applyDisplaySettings();
+
+    // --- where the reader is (ReadingPosition) ---
+    void goToSection(qint64 id) override;
+    QString pageText() const override;
+    QString pageSelection() const override;
+    QString noteText() const override;
+    QString caption() const override;
+
+signals:
+    // The window has closed: the notes and the preferences are written; the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // --- building (MainWindowControls.cpp, MainWindowActions.cpp) ---
+    void createControls();
+    void placeControls();
+    void createFeatures();
+    void createActions();
+    void createMenus();
+    void setTabOrder();
+    void connectSession();
+    void bindNote();
+    bool openDatabase(const QString& givenBook);
+
+    // --- the page and moving through it (MainWindowPage.cpp) ---
+    void find(FindStep step);
+    void findKeyPressed(int key);
+    void scrollBarChanged();
+    void showPageIndicator();
+    void goToChosenWriting();
+    void setSectionsPerPage(int sections);
+    void setFontSize(int index);
+    void copyDisplaySettings();
+    void showPreferences();
+
+    // --- the note pane (MainWindowNotes.cpp) ---
+    void toggleNoteWindow();
+    void findYourNote();
+    void showNoteSearch();
+    void dragNoteBar(Qt::MouseButtons buttons, double yTwips);
+    void releaseNoteBar(Qt::MouseButton button);
+
+    Preferences m_preferences;
+    Bookmarks m_bookmarks;
+    ReadingSession m_session; // after the preferences, which it reads
+
+    // Features, each with its own windows.
+    std::unique_ptr<PagePrinter> m_printer;
+    SearchFeature* m_search = nullptr;
+    AboutFeature* m_about = nullptr;
+    OptionsFeature* m_options = nullptr;
+    OutputFeature* m_output = nullptr;
+    BookmarksFeature* m_bookmarksFeature = nullptr;
+    FeastFeature* m_feast = nullptr;
+    QPointer<NoteSearchDialog> m_noteSearch;
+    QPointer<QWidget> m_splash;
+
+    // Controls.
+    NotePane* m_notePane = nullptr; // famHidden
+    TextBox* m_page = nullptr;      // txtMain
+    NoteBar* m_noteBar = nullptr;   // cmdBar
+    TextBox* m_note = nullptr;      // txtNote
+    QGroupBox* m_findFrame = nullptr;
+    QLineEdit* m_findText = nullptr;
+    QRadioButton* m_wholeWord = nullptr;
+    QRadioButton* m_anyPart = nullptr;
+    QPushButton* m_findButtons[4] = {};
+    QGroupBox* m_moveFrame = nullptr;
+    DataControl* m_dataControl = nullptr;
+    PageScrollBar* m_scrollBar = nullptr;
+    QGroupBox* m_queryFrame = nullptr;
+    QPushButton* m_queryButton = nullptr;
+    QPushButton* m_unQueryButton = nullptr;
+    QGroupBox* m_sectionFrame = nullptr;
+    QComboBox* m_sections = nullptr;
+    QPushButton* m_headersButton = nullptr;
+    QPushButton* m_pageIndicator = nullptr; // cmdLocate
+
+    // Actions.
+    QAction* m_printAction = nullptr;
+    QAction* m_exportAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_tempWindowAction = nullptr;
+    QAction* m_headersAction = nullptr;
+    QAction* m_noteWindowAction = nullptr;
+    QAction* m_sectionsPerPageActions[10] = {}; // 1 to 10 sections
+    QAction* m_fontSizeActions[5] = {};
+    QAction* m_optionsAction = nullptr;
+    QAction* m_findNoteAction = nullptr;
+    QAction* m_gotoAction = nullptr;
+    QAction* m_feastAction = nullptr;
+    QAction* m_addBookmarkAction = nullptr;
+    QAction* m_editBookmarksAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+
+    bool m_closed = false;
+    bool m_fillingNote = false; // the note box is being filled by the binding, not the reader
+    // A change of the scroll bar that waits for the mouse button's release.
+    bool m_scrollChangeOwed = false;
+};

@@ -1,0 +1,137 @@
+// The main window's actions, each with its caption, shortcut and check state and connected to
+// what it does, and the menus they stand in. An action keeps the name of its menu item
+// ("mnuFile(4)", "mnuPara(10)") as its objectName.
+#include "about/AboutFeature.h"
+#include "bookmarks/BookmarksFeature.h"
+#include "feast/FeastFeature.h"
+#include "mainwindow/MainWindow.h"
+#include "options/OptionsFeature.h"
+#include "output/OutputFeature.h"
+#include "search/SearchFeature.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QAction* newAction(QObject* parent, const char* name, int index, const QString& caption,
+                   const QKeySequence& shortcut = QKeySequence()) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+const char* const FontSizeCaptions[5] = {"&Small", "&Medium", "&Large", "&Extra Large",
+                                         "&Really too large"};
+} // namespace
+
+void MainWindow::createActions() {
+    m_printAction = newAction(this, "mnuFile", 0, "&Print", QKeySequence("Ctrl+P"));
+    connect(m_printAction, &QAction::triggered, m_output, &OutputFeature::printPage);
+    m_exportAction = newAction(this, "mnuFile", 2, "&Export to Text File", QKeySequence("Ctrl+T"));
+    connect(m_exportAction, &QAction::triggered, m_output, &OutputFeature::exportPage);
+    m_exitAction = newAction(this, "mnuFile", 4, "E&xit", QKeySequence("Ctrl+X"));
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
+
+    m_copyAction = newAction(this, "mnuEdit", 0, "&Copy", QKeySequence("Ctrl+C"));
+    connect(m_copyAction, &QAction::triggered, m_output, &OutputFeature::copySelection);
+
+    m_tempWindowAction =
+        newAction(this, "mnuView", 0, "&This text in new window...", QKeySequence("Ctrl+N"));
+    connect(m_tempWindowAction, &QAction::triggered, m_output, &OutputFeature::showTempWindow);
+    m_headersAction = newAction(this, "mnuView", 1, "&Headers Index...", QKeySequence("Ctrl+H"));
+    connect(m_headersAction, &QAction::triggered, m_search, &SearchFeature::showHeaders);
+    m_noteWindowAction = newAction(this, "mnuView", 2, "&Note Window");
+    m_noteWindowAction->setCheckable(true);
+    m_noteWindowAction->setChecked(true);
+    connect(m_noteWindowAction, &QAction::triggered, this, &MainWindow::toggleNoteWindow);
+
+    // Shift+F1 to Shift+F9 for 1 to 9 sections, and Shift+F11 (not F10) for 10.
+    for (int k = 1; k <= 10; ++k) {
+        const QKeySequence shortcut(k < 10 ? QStringLiteral("Shift+F%1").arg(k)
+                                           : QStringLiteral("Shift+F11"));
+        QAction* action = newAction(this, "mnuPara", k, QString::number(k), shortcut);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, k] { setSectionsPerPage(k); });
+        m_sectionsPerPageActions[k - 1] = action;
+    }
+    // No check mark until the reader picks a size.
+    for (int k = 0; k < 5; ++k) {
+        QAction* action = newAction(this, "mnuFont", k, FontSizeCaptions[k]);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, k] { setFontSize(k); });
+        m_fontSizeActions[k] = action;
+    }
+
+    m_optionsAction = newAction(this, "mnuTools", 1, "&Options...", QKeySequence("Ctrl+O"));
+    connect(m_optionsAction, &QAction::triggered, m_options, &OptionsFeature::showOptions);
+    m_findNoteAction = newAction(this, "mnuTools", 3, "&Find Your Note...", QKeySequence("Ctrl+Y"));
+    connect(m_findNoteAction, &QAction::triggered, this, &MainWindow::findYourNote);
+    m_gotoAction = newAction(this, "mnuTools", 4, "&Goto Page...", QKeySequence("F5"));
+    connect(m_gotoAction, &QAction::triggered, m_search, &SearchFeature::showGoto);
+    m_feastAction = newAction(this, "mnuTools", 6, "&Feast Preparation Wizard...");
+    connect(m_feastAction, &QAction::triggered, m_feast, &FeastFeature::showWizard);
+
+    m_addBookmarkAction =
+        newAction(this, "mnuBookMark", 0, "&Add Bookmark", QKeySequence("Ctrl+A"));
+    connect(m_addBookmarkAction, &QAction::triggered, m_bookmarksFeature,
+            &BookmarksFeature::showAddDialog);
+    m_editBookmarksAction = newAction(this, "mnuBookMark", 1, "&Edit/Remove BookMarks");
+    connect(m_editBookmarksAction, &QAction::triggered, m_bookmarksFeature,
+            &BookmarksFeature::showEditDialog);
+
+    m_aboutAction = newAction(this, "mnuHelp", 0, "&About...");
+    connect(m_aboutAction, &QAction::triggered, m_about, &AboutFeature::showAbout);
+}
+
+void MainWindow::createMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFileMenu");
+    file->addAction(m_printAction);
+    file->addSeparator();
+    file->addAction(m_exportAction);
+    file->addSeparator();
+    file->addAction(m_exitAction);
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("mnuEditMenu");
+    edit->addAction(m_copyAction);
+
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("mnuViewMenu");
+    view->addAction(m_tempWindowAction);
+    view->addAction(m_headersAction);
+    view->addAction(m_noteWindowAction);
+    view->addSeparator();
+    QMenu* sectionsPerPage = view->addMenu("&Sections per page");
+    sectionsPerPage->setObjectName("mnuView(4)");
+    sectionsPerPage->menuAction()->setObjectName("mnuView(4)");
+    for (QAction* action : m_sectionsPerPageActions)
+        sectionsPerPage->addAction(action);
+    QMenu* fontSize = view->addMenu("&Font Size");
+    fontSize->setObjectName("mnuView(5)");
+    fontSize->menuAction()->setObjectName("mnuView(5)");
+    for (QAction* action : m_fontSizeActions)
+        fontSize->addAction(action);
+
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    tools->setObjectName("mnuToolsMenu");
+    tools->addAction(m_optionsAction);
+    tools->addSeparator();
+    tools->addAction(m_findNoteAction);
+    tools->addAction(m_gotoAction);
+    tools->addSeparator();
+    tools->addAction(m_feastAction);
+
+    QMenu* bookmarks = menuBar()->addMenu("&BookMark");
+    bookmarks->setObjectName("mnuBookMarkMenu");
+    bookmarks->addAction(m_addBookmarkAction);
+    bookmarks->addAction(m_editBookmarksAction);
+    bookmarks->addSeparator();
+    m_bookmarksFeature->addJumpItems(bookmarks);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelpMenu");
+    help->addAction(m_aboutAction);
+}
