@@ -8,6 +8,7 @@
 #include "bookmarks/BookmarksFeature.h"
 #include "feast/FeastFeature.h"
 #include "mainwindow/DataControl.h"
+#include "mainwindow/MenuAccessKeys.h"
 #include "mainwindow/NotePane.h"
 #include "mainwindow/PageScrollBar.h"
 #include "options/OptionsFeature.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(Preferences preferences, Bookmarks bookmarks, QWidget* pa
     createFeatures();
     createActions();
     createMenus();
+    new MenuAccessKeysFirst(menuBar(), this);
     setTabOrder();
     connectSession();
     bindNote();
@@ -145,6 +147,10 @@ QString MainWindow::pageSelection() const {
 
 QString MainWindow::noteText() const {
     return m_note->text();
+}
+
+QString MainWindow::selectionReference() const {
+    return m_session.referenceAt(m_page->selStart());
 }
 
 QString MainWindow::caption() const {

@@ -70,6 +70,7 @@ public:
     QString pageText() const override;
     QString pageSelection() const override;
     QString noteText() const override;
+    QString selectionReference() const override;
     QString caption() const override;
 
 signals:
@@ -150,8 +151,11 @@ private:
     // Actions.
     QAction* m_printAction = nullptr;
     QAction* m_exportAction = nullptr;
+    QAction* m_exportNotesAction = nullptr;
+    QAction* m_importNotesAction = nullptr;
     QAction* m_exitAction = nullptr;
     QAction* m_copyAction = nullptr;
+    QAction* m_copyWithReferenceAction = nullptr;
     QAction* m_tempWindowAction = nullptr;
     QAction* m_headersAction = nullptr;
     QAction* m_noteWindowAction = nullptr;

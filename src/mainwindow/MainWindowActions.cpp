@@ -5,8 +5,10 @@
 #include "bookmarks/BookmarksFeature.h"
 #include "feast/FeastFeature.h"
 #include "mainwindow/MainWindow.h"
+#include "notes/NotesFileCommands.h"
 #include "options/OptionsFeature.h"
 #include "output/OutputFeature.h"
+#include "platform/Ui.h"
 #include "search/SearchFeature.h"
 
 #include <QAction>
@@ -31,11 +33,24 @@ void MainWindow::createActions() {
     connect(m_printAction, &QAction::triggered, m_output, &OutputFeature::printPage);
     m_exportAction = newAction(this, "mnuFile", 2, "&Export to Text File", QKeySequence("Ctrl+T"));
     connect(m_exportAction, &QAction::triggered, m_output, &OutputFeature::exportPage);
+    m_exportNotesAction = new QAction(tr("Export All &Notes..."), this);
+    m_exportNotesAction->setObjectName("mnuFileExportNotes");
+    connect(m_exportNotesAction, &QAction::triggered, this,
+            [this] { exportAllNotes(m_session, ui()); });
+    m_importNotesAction = new QAction(tr("&Import Notes from Another Book..."), this);
+    m_importNotesAction->setObjectName("mnuFileImportNotes");
+    connect(m_importNotesAction, &QAction::triggered, this,
+            [this] { importNotesFromAnotherBook(m_session, ui()); });
     m_exitAction = newAction(this, "mnuFile", 4, "E&xit", QKeySequence("Ctrl+X"));
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
     m_copyAction = newAction(this, "mnuEdit", 0, "&Copy", QKeySequence("Ctrl+C"));
     connect(m_copyAction, &QAction::triggered, m_output, &OutputFeature::copySelection);
+    m_copyWithReferenceAction = new QAction(tr("Copy with &Reference"), this);
+    m_copyWithReferenceAction->setObjectName("mnuEditCopyWithReference");
+    m_copyWithReferenceAction->setShortcut(QKeySequence("Ctrl+Shift+C"));
+    connect(m_copyWithReferenceAction, &QAction::triggered, m_output,
+            &OutputFeature::copySelectionWithReference);
 
     m_tempWindowAction =
         newAction(this, "mnuView", 0, "&This text in new window...", QKeySequence("Ctrl+N"));
@@ -91,12 +106,15 @@ void MainWindow::createMenus() {
     file->addAction(m_printAction);
     file->addSeparator();
     file->addAction(m_exportAction);
+    file->addAction(m_exportNotesAction);
+    file->addAction(m_importNotesAction);
     file->addSeparator();
     file->addAction(m_exitAction);
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("mnuEditMenu");
     edit->addAction(m_copyAction);
+    edit->addAction(m_copyWithReferenceAction);
 
     QMenu* view = menuBar()->addMenu("&View");
     view->setObjectName("mnuViewMenu");

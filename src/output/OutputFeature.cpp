@@ -49,6 +49,15 @@ void OutputFeature::copySelection() {
     copySelectionToClipboard(m_reading.pageSelection(), m_ui);
 }
 
+void OutputFeature::copySelectionWithReference() {
+    const QString selection = m_reading.pageSelection();
+    // Too short a selection gets the copy's own request to highlight some text.
+    copySelectionToClipboard(selection.size() > 1 ? selection + QStringLiteral("\r\n") +
+                                                        m_reading.selectionReference()
+                                                  : selection,
+                             m_ui);
+}
+
 void OutputFeature::showTempWindow() {
     if (m_tempWindow) {
         // Gone at once, so the new window is the only one even before events run.

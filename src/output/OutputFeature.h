@@ -23,6 +23,8 @@ public:
     void exportPage();
     // The selection of the page to the clipboard.
     void copySelection();
+    // The same, followed on a line of its own by the source of the section it begins in.
+    void copySelectionWithReference();
     // A fresh temporary window with the page; an open one goes first.
     void showTempWindow();
 

@@ -16,6 +16,8 @@ public:
     virtual QString pageText() const = 0;
     virtual QString pageSelection() const = 0;
     virtual QString noteText() const = 0;
+    // The source line of the section in which the page's selection begins.
+    virtual QString selectionReference() const = 0;
     // The caption of the page ("Orrindel - Section: ...").
     virtual QString caption() const = 0;
 };
