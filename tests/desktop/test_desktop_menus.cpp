@@ -38,6 +38,8 @@ private slots:
     void copyPutsTheSelectedTextOnTheClipboard();
     void exitEndsTheProgramAndSavesTheSettings();
     void bookmarkItemGoesToItsSection();
+    void menuOpensByItsAccessKey_data();
+    void menuOpensByItsAccessKey();
 
 private:
     // Chooses an item: by the menu's access key when `menuKey` is set, else by a click on
@@ -331,6 +333,26 @@ void DesktopMenusTest::bookmarkItemGoesToItsSection() {
     QVERIFY2(
         waitFor([&] { return program().mainCaption() == "Orrindel - Section: Romans  pp.2-5"; }),
         qPrintable(program().mainCaption()));
+}
+
+void DesktopMenusTest::menuOpensByItsAccessKey_data() {
+    QTest::addColumn<QChar>("letter");
+    for (const char* menu : {"File", "Edit", "View", "Tools", "BookMark", "Help"})
+        QTest::newRow(menu) << QChar(QLatin1Char(menu[0])).toLower();
+}
+
+// Each press of Alt with a menu's letter opens that menu, the first press too. File and Help
+// share their letters with the buttons "&First" and "&Headers"; the menus go first.
+void DesktopMenusTest::menuOpensByItsAccessKey() {
+    QFETCH(QChar, letter);
+    QVERIFY(startOn(twelvePages()));
+    for (int press = 1; press <= 3; ++press) {
+        QVERIFY2(program().openMenuByAccessKey(letter), qPrintable(QString::number(press)));
+        program().key("Escape");
+        program().key("Escape");
+        QVERIFY(waitFor([&] { return !program().popupMenuOpen(); }));
+    }
+    QCOMPARE(program().activeCaption(), FirstCaption);
 }
 
 QTEST_GUILESS_MAIN(DesktopMenusTest)
