@@ -24,14 +24,17 @@ QAction* newAction(QObject* parent, const char* name, int index, const QString& 
     return action;
 }
 
-const char* const FontSizeCaptions[5] = {"&Small", "&Medium", "&Large", "&Extra Large",
-                                         "&Really too large"};
+const char* const FontSizeCaptions[5] = {
+    QT_TRANSLATE_NOOP("MainWindow", "&Small"), QT_TRANSLATE_NOOP("MainWindow", "&Medium"),
+    QT_TRANSLATE_NOOP("MainWindow", "&Large"), QT_TRANSLATE_NOOP("MainWindow", "&Extra Large"),
+    QT_TRANSLATE_NOOP("MainWindow", "&Really too large")};
 } // namespace
 
 void MainWindow::createActions() {
-    m_printAction = newAction(this, "mnuFile", 0, "&Print", QKeySequence("Ctrl+P"));
+    m_printAction = newAction(this, "mnuFile", 0, tr("&Print"), QKeySequence("Ctrl+P"));
     connect(m_printAction, &QAction::triggered, m_output, &OutputFeature::printPage);
-    m_exportAction = newAction(this, "mnuFile", 2, "&Export to Text File", QKeySequence("Ctrl+T"));
+    m_exportAction =
+        newAction(this, "mnuFile", 2, tr("&Export to Text File"), QKeySequence("Ctrl+T"));
     connect(m_exportAction, &QAction::triggered, m_output, &OutputFeature::exportPage);
     m_exportNotesAction = new QAction(tr("Export All &Notes..."), this);
     m_exportNotesAction->setObjectName("mnuFileExportNotes");
@@ -41,10 +44,10 @@ void MainWindow::createActions() {
     m_importNotesAction->setObjectName("mnuFileImportNotes");
     connect(m_importNotesAction, &QAction::triggered, this,
             [this] { importNotesFromAnotherBook(m_session, ui()); });
-    m_exitAction = newAction(this, "mnuFile", 4, "E&xit", QKeySequence("Ctrl+X"));
+    m_exitAction = newAction(this, "mnuFile", 4, tr("E&xit"), QKeySequence("Ctrl+X"));
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
-    m_copyAction = newAction(this, "mnuEdit", 0, "&Copy", QKeySequence("Ctrl+C"));
+    m_copyAction = newAction(this, "mnuEdit", 0, tr("&Copy"), QKeySequence("Ctrl+C"));
     connect(m_copyAction, &QAction::triggered, m_output, &OutputFeature::copySelection);
     m_copyWithReferenceAction = new QAction(tr("Copy with &Reference"), this);
     m_copyWithReferenceAction->setObjectName("mnuEditCopyWithReference");
@@ -53,11 +56,12 @@ void MainWindow::createActions() {
             &OutputFeature::copySelectionWithReference);
 
     m_tempWindowAction =
-        newAction(this, "mnuView", 0, "&This text in new window...", QKeySequence("Ctrl+N"));
+        newAction(this, "mnuView", 0, tr("&This text in new window..."), QKeySequence("Ctrl+N"));
     connect(m_tempWindowAction, &QAction::triggered, m_output, &OutputFeature::showTempWindow);
-    m_headersAction = newAction(this, "mnuView", 1, "&Headers Index...", QKeySequence("Ctrl+H"));
+    m_headersAction =
+        newAction(this, "mnuView", 1, tr("&Headers Index..."), QKeySequence("Ctrl+H"));
     connect(m_headersAction, &QAction::triggered, m_search, &SearchFeature::showHeaders);
-    m_noteWindowAction = newAction(this, "mnuView", 2, "&Note Window");
+    m_noteWindowAction = newAction(this, "mnuView", 2, tr("&Note Window"));
     m_noteWindowAction->setCheckable(true);
     m_noteWindowAction->setChecked(true);
     connect(m_noteWindowAction, &QAction::triggered, this, &MainWindow::toggleNoteWindow);
@@ -73,35 +77,36 @@ void MainWindow::createActions() {
     }
     // No check mark until the reader picks a size.
     for (int k = 0; k < 5; ++k) {
-        QAction* action = newAction(this, "mnuFont", k, FontSizeCaptions[k]);
+        QAction* action = newAction(this, "mnuFont", k, tr(FontSizeCaptions[k]));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, k] { setFontSize(k); });
         m_fontSizeActions[k] = action;
     }
 
-    m_optionsAction = newAction(this, "mnuTools", 1, "&Options...", QKeySequence("Ctrl+O"));
+    m_optionsAction = newAction(this, "mnuTools", 1, tr("&Options..."), QKeySequence("Ctrl+O"));
     connect(m_optionsAction, &QAction::triggered, m_options, &OptionsFeature::showOptions);
-    m_findNoteAction = newAction(this, "mnuTools", 3, "&Find Your Note...", QKeySequence("Ctrl+Y"));
+    m_findNoteAction =
+        newAction(this, "mnuTools", 3, tr("&Find Your Note..."), QKeySequence("Ctrl+Y"));
     connect(m_findNoteAction, &QAction::triggered, this, &MainWindow::findYourNote);
-    m_gotoAction = newAction(this, "mnuTools", 4, "&Goto Page...", QKeySequence("F5"));
+    m_gotoAction = newAction(this, "mnuTools", 4, tr("&Goto Page..."), QKeySequence("F5"));
     connect(m_gotoAction, &QAction::triggered, m_search, &SearchFeature::showGoto);
-    m_feastAction = newAction(this, "mnuTools", 6, "&Feast Preparation Wizard...");
+    m_feastAction = newAction(this, "mnuTools", 6, tr("&Feast Preparation Wizard..."));
     connect(m_feastAction, &QAction::triggered, m_feast, &FeastFeature::showWizard);
 
     m_addBookmarkAction =
-        newAction(this, "mnuBookMark", 0, "&Add Bookmark", QKeySequence("Ctrl+A"));
+        newAction(this, "mnuBookMark", 0, tr("&Add Bookmark"), QKeySequence("Ctrl+A"));
     connect(m_addBookmarkAction, &QAction::triggered, m_bookmarksFeature,
             &BookmarksFeature::showAddDialog);
-    m_editBookmarksAction = newAction(this, "mnuBookMark", 1, "&Edit/Remove BookMarks");
+    m_editBookmarksAction = newAction(this, "mnuBookMark", 1, tr("&Edit/Remove BookMarks"));
     connect(m_editBookmarksAction, &QAction::triggered, m_bookmarksFeature,
             &BookmarksFeature::showEditDialog);
 
-    m_aboutAction = newAction(this, "mnuHelp", 0, "&About...");
+    m_aboutAction = newAction(this, "mnuHelp", 0, tr("&About..."));
     connect(m_aboutAction, &QAction::triggered, m_about, &AboutFeature::showAbout);
 }
 
 void MainWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("mnuFileMenu");
     file->addAction(m_printAction);
     file->addSeparator();
@@ -111,29 +116,29 @@ void MainWindow::createMenus() {
     file->addSeparator();
     file->addAction(m_exitAction);
 
-    QMenu* edit = menuBar()->addMenu("&Edit");
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName("mnuEditMenu");
     edit->addAction(m_copyAction);
     edit->addAction(m_copyWithReferenceAction);
 
-    QMenu* view = menuBar()->addMenu("&View");
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName("mnuViewMenu");
     view->addAction(m_tempWindowAction);
     view->addAction(m_headersAction);
     view->addAction(m_noteWindowAction);
     view->addSeparator();
-    QMenu* sectionsPerPage = view->addMenu("&Sections per page");
+    QMenu* sectionsPerPage = view->addMenu(tr("&Sections per page"));
     sectionsPerPage->setObjectName("mnuView(4)");
     sectionsPerPage->menuAction()->setObjectName("mnuView(4)");
     for (QAction* action : m_sectionsPerPageActions)
         sectionsPerPage->addAction(action);
-    QMenu* fontSize = view->addMenu("&Font Size");
+    QMenu* fontSize = view->addMenu(tr("&Font Size"));
     fontSize->setObjectName("mnuView(5)");
     fontSize->menuAction()->setObjectName("mnuView(5)");
     for (QAction* action : m_fontSizeActions)
         fontSize->addAction(action);
 
-    QMenu* tools = menuBar()->addMenu("&Tools");
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName("mnuToolsMenu");
     tools->addAction(m_optionsAction);
     tools->addSeparator();
@@ -142,14 +147,14 @@ void MainWindow::createMenus() {
     tools->addSeparator();
     tools->addAction(m_feastAction);
 
-    QMenu* bookmarks = menuBar()->addMenu("&BookMark");
+    QMenu* bookmarks = menuBar()->addMenu(tr("&BookMark"));
     bookmarks->setObjectName("mnuBookMarkMenu");
     bookmarks->addAction(m_addBookmarkAction);
     bookmarks->addAction(m_editBookmarksAction);
     bookmarks->addSeparator();
     m_bookmarksFeature->addJumpItems(bookmarks);
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelpMenu");
     help->addAction(m_aboutAction);
 }

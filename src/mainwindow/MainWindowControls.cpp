@@ -39,19 +39,19 @@ void MainWindow::createControls() {
     m_page->setFont(interfaceFont(9.75));
     m_note = named(new TextBox, "txtNote");
     m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_note->setText("Enter Your Note Here\r\n");
+    m_note->setText(tr("Enter Your Note Here\r\n"));
     m_notePane = new NotePane(m_page, m_note, client);
     m_noteBar = m_notePane->bar();
     connect(m_noteBar, &NoteBar::mouseMoved, this, &MainWindow::dragNoteBar);
     connect(m_noteBar, &NoteBar::mouseReleased, this, &MainWindow::releaseNoteBar);
 
-    m_findFrame = named(new QGroupBox("Text to look for", client), "famTextToLookFor");
+    m_findFrame = named(new QGroupBox(tr("Text to look for"), client), "famTextToLookFor");
     m_findText = named(new QLineEdit(m_findFrame), "txtFind");
     connect(m_findText, &QLineEdit::textChanged, &m_session, &ReadingSession::setFindText);
-    m_wholeWord = named(new QRadioButton("Whole Word", m_findFrame), indexed("optFind", 0));
-    m_anyPart = named(new QRadioButton("Any Part", m_findFrame), indexed("optFind", 1));
+    m_wholeWord = named(new QRadioButton(tr("Whole Word"), m_findFrame), indexed("optFind", 0));
+    m_anyPart = named(new QRadioButton(tr("Any Part"), m_findFrame), indexed("optFind", 1));
     m_anyPart->setChecked(true);
-    const char* const findCaptions[4] = {"&Next", "&Previous", "&First", "&Last"};
+    const QString findCaptions[4] = {tr("&Next"), tr("&Previous"), tr("&First"), tr("&Last")};
     const FindStep findSteps[4] = {FindStep::Next, FindStep::Previous, FindStep::First,
                                    FindStep::Last};
     for (int i = 0; i < 4; ++i) {
@@ -61,9 +61,9 @@ void MainWindow::createControls() {
         connect(m_findButtons[i], &QPushButton::clicked, this, [this, step] { find(step); });
     }
 
-    m_moveFrame = named(new QGroupBox("Moving between pages", client), "famMove");
+    m_moveFrame = named(new QGroupBox(tr("Moving between pages"), client), "famMove");
     m_dataControl = named(new DataControl(m_session.book(), m_moveFrame), "datMain");
-    m_dataControl->setCaption("Click to move around");
+    m_dataControl->setCaption(tr("Click to move around"));
     m_scrollBar = named(new PageScrollBar(Qt::Horizontal, m_moveFrame), "hsbMain");
     m_scrollBar->setMinimum(1);
     m_scrollBar->setMaximum(269);
@@ -75,19 +75,19 @@ void MainWindow::createControls() {
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrollBarChanged);
     connect(m_scrollBar, &QScrollBar::sliderMoved, this, &MainWindow::showPageIndicator);
 
-    m_queryFrame = named(new QGroupBox("Query", client), "famQuery");
-    m_queryButton = named(new QPushButton("&Query", m_queryFrame), indexed("cmdQuery", 0));
-    m_unQueryButton = named(new QPushButton("&UnQuery", m_queryFrame), indexed("cmdQuery", 1));
+    m_queryFrame = named(new QGroupBox(tr("Query"), client), "famQuery");
+    m_queryButton = named(new QPushButton(tr("&Query"), m_queryFrame), indexed("cmdQuery", 0));
+    m_unQueryButton = named(new QPushButton(tr("&UnQuery"), m_queryFrame), indexed("cmdQuery", 1));
     connect(m_queryButton, &QPushButton::clicked, this, [this] { m_search->showQuery(); });
     connect(m_unQueryButton, &QPushButton::clicked, &m_session, &ReadingSession::returnToWholeBook);
 
-    m_sectionFrame = named(new QGroupBox("To Section...", client), "famGoTo");
+    m_sectionFrame = named(new QGroupBox(tr("To Section..."), client), "famGoTo");
     m_sections = named(new QComboBox(m_sectionFrame), "cmbGoto");
     connect(m_sections, &QComboBox::activated, this, &MainWindow::goToChosenWriting);
-    m_headersButton = named(new QPushButton("&Headers", m_sectionFrame), "cmdGoTo");
+    m_headersButton = named(new QPushButton(tr("&Headers"), m_sectionFrame), "cmdGoTo");
     connect(m_headersButton, &QPushButton::clicked, this, [this] { m_search->showHeaders(); });
 
-    m_pageIndicator = named(new QPushButton("LOCATE", client), "cmdLocate");
+    m_pageIndicator = named(new QPushButton(tr("LOCATE"), client), "cmdLocate");
     m_pageIndicator->setFocusPolicy(Qt::NoFocus);
     m_pageIndicator->hide();
     // A thumb released where it started commits no change; the indicator goes all the same.

@@ -14,11 +14,11 @@ constexpr double SideMargin = 50;
 constexpr double TopMargin = 150;
 // The page text ends 1.5 times its top margin above the bottom of the pane.
 constexpr double BottomMargin = 1.5 * TopMargin - TopMargin;
-const char* const BarCaption = "Enter note here";
+
 } // namespace
 
 NoteBar::NoteBar(QSplitter* parent) : QSplitterHandle(Qt::Vertical, parent) {
-    setAccessibleName(BarCaption);
+    setAccessibleName(tr("Enter note here"));
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     // The pointer is the window's until the mouse moves over the bar.
@@ -33,7 +33,7 @@ void NoteBar::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     option.initFrom(this);
-    option.text = BarCaption;
+    option.text = tr("Enter note here");
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
