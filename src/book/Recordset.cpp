@@ -5,6 +5,7 @@
 #include "book/JetLike.h"
 #include "book/JetSql.h"
 #include "book/PageIndex.h"
+#include "book/SearchFolding.h"
 #include "book/TextFilter.h"
 
 #include <algorithm>
@@ -63,6 +64,13 @@ std::optional<qint64> pageCriteria(const JetCondition& condition) {
     return std::nullopt;
 }
 
+// A pattern as the text filter holds the book: without accents and apostrophe styles, so one
+// filter serves finds that ignore them and finds that do not (for those it passes a few more
+// blocks, which the engine then rules out).
+QString filterPattern(const QVariant& pattern) {
+    return foldForSearch(pattern.toString());
+}
+
 // The literal runs of a criteria `body LIKE 'pattern'` whose pattern has one of three bytes or
 // more (the usual find): the text filter can then pass over most of the book.
 std::optional<std::vector<std::string>> bodyLiterals(const JetCondition& condition) {
@@ -70,7 +78,7 @@ std::optional<std::vector<std::string>> bodyLiterals(const JetCondition& conditi
         condition.params[0].typeId() != QMetaType::QString)
         return std::nullopt;
     try {
-        const JetLikePattern pattern(condition.params[0].toString());
+        const JetLikePattern pattern(filterPattern(condition.params[0]));
         for (const std::string& run : pattern.literalRuns())
             if (run.size() >= 3)
                 return pattern.literalRuns();
@@ -125,7 +133,7 @@ std::optional<LiteralGroups> bodyLikeGroups(const JetCondition& source) {
                 return std::nullopt;
             try {
                 groups.back().push_back(
-                    JetLikePattern(source.params[param++].toString()).literalRuns());
+                    JetLikePattern(filterPattern(source.params[param++])).literalRuns());
             } catch (const BookError&) {
                 return std::nullopt; // the engine reports the pattern
             }
@@ -171,8 +179,7 @@ void Recordset::refresh() {
         emit aboutToLeave();
     RowidSet rows;
     try {
-        const std::optional<LiteralGroups> groups =
-            db.ignoresAccents() ? std::nullopt : bodyLikeGroups(source);
+        const std::optional<LiteralGroups> groups = bodyLikeGroups(source);
         if (source.sql.isEmpty()) {
             rows = wholeTable(db.sqlite());
         } else if (groups) {
@@ -277,7 +284,7 @@ void Recordset::find(const QString& criteria, int direction, bool fromCurrent) {
             const std::optional<std::vector<std::string>> literals = bodyLiterals(condition);
             if (page && forward && !from)
                 found = findPage(*page);
-            else if (literals && !m_database->ignoresAccents()) // the filter keeps accents
+            else if (literals)
                 found = findThroughFilter(condition, forward, from, *literals);
             else
                 found = findInEngine(condition, forward, from);

@@ -1,6 +1,7 @@
 #include "book/TextFilter.h"
 
 #include "book/CaseFold.h"
+#include "book/SearchFolding.h"
 #include "platform/Sqlite.h"
 
 #include <algorithm>
@@ -17,6 +18,14 @@ inline quint32 trigramBit(const unsigned char* p, int bits) {
     return (t * 0x9E3779B1u) >> (32 - bits);
 }
 
+// The text without its accents and apostrophe styles (see SearchFolding.h); ASCII as it is.
+std::string_view withoutAccents(std::string_view utf8, std::string& storage) {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (unsigned char)c < 0x80; }))
+        return utf8;
+    storage = foldForSearch(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))).toStdString();
+    return storage;
+}
+
 constexpr int log2(int n) {
     return n <= 1 ? 0 : 1 + log2(n / 2);
 }
@@ -26,7 +35,7 @@ TextFilter::TextFilter(SqliteDatabase& db) {
     constexpr int bits = log2(BlockBits);
     SqliteStatement select(db, QStringLiteral("SELECT rowid, body FROM tblMain ORDER BY rowid"));
     sqlite3_stmt* stmt = select.handle();
-    std::string folded;
+    std::string plain, folded;
     size_t blockBytes = BlockTextBytes; // a new block at the first section
     quint64* block = nullptr;
     while (select.step()) {
@@ -41,7 +50,9 @@ TextFilter::TextFilter(SqliteDatabase& db) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
         if (!text)
             continue;
-        foldToUtf8(std::string_view(text, size_t(sqlite3_column_bytes(stmt, 1))), folded);
+        foldToUtf8(
+            withoutAccents(std::string_view(text, size_t(sqlite3_column_bytes(stmt, 1))), plain),
+            folded);
         const auto* p = reinterpret_cast<const unsigned char*>(folded.data());
         for (size_t i = 0; i + 3 <= folded.size(); ++i) {
             const quint32 bit = trigramBit(p + i, bits);

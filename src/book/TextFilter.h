@@ -1,7 +1,8 @@
 #pragma once
 // A small summary of the book's text that lets a search skip most of it. The sections, in
 // reading order, are cut into blocks of about a kilobyte of text; each block keeps a bit set of
-// the three-byte runs of its case-folded text (see CaseFold.h), hashed. A folded literal can
+// the three-byte runs of its text without accents and apostrophe styles (see SearchFolding.h),
+// case-folded (see CaseFold.h), hashed. A folded literal can
 // occur in a section of a block only where every three-byte run of the literal has its bit set.
 #include <QtGlobal>
 #include <string>
