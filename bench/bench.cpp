@@ -15,6 +15,7 @@
 #include "BenchBooks.h"
 #include "ProgramWindows.h"
 
+#include "book/BookDatabase.h"
 #include "book/Recordset.h"
 #include "platform/Sqlite.h"
 #include "reading/SearchText.h"
@@ -122,6 +123,13 @@ int measureBook(const QString& book, int runs) {
                          runs, [&] { rs.moveFirst(); }, [&] { rs.findNext(findText); }));
     if (rs.noMatch() || rs.field("ID").toLongLong() != facts.lastId)
         std::fprintf(stderr, "the find did not reach the last section\n");
+    // The same find with accents and apostrophe styles ignored.
+    program.database().setIgnoreAccents(true);
+    put("find-next-accents", medianMs(
+                                 runs, [&] { rs.moveFirst(); }, [&] { rs.findNext(findText); }));
+    if (rs.noMatch() || rs.field("ID").toLongLong() != facts.lastId)
+        std::fprintf(stderr, "the find ignoring accents did not reach the last section\n");
+    program.database().setIgnoreAccents(false);
     const QString likeSql = QStringLiteral("SELECT rowid FROM tblMain WHERE rowid > ? AND "
                                            "(\"body\" LIKE ?) ORDER BY rowid LIMIT 1");
     const std::vector<QVariant> likeParams{QVariant(facts.firstRowid),
@@ -313,6 +321,7 @@ int runBenchmark(int runs) {
     std::printf("%d runs each; sections: %.0f and %.0f\n", runs, m31k["sections"],
                 m311k["sections"]);
     row("find-next-31k", m31k["find-next"], "sqlite-like", m31k["find-next-sqlite-like"]);
+    row("find-next-31k-accents", m31k["find-next-accents"], "find-next-31k", m31k["find-next"]);
     row("find-next-311k", m311k["find-next"], "one-frame", OneFrameMs);
     row("query-31k", m31k["query"], "sqlite-like", m31k["query-sqlite-like"]);
     row("goto-id-311k", m311k["goto-id"], "sqlite-indexed", m311k["sqlite-indexed"]);
