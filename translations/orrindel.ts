@@ -56,6 +56,48 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Orrindel, a study tool for reading one book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book file to open. Without it the book is looked for in the usual places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one book can be opened at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the book is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Try &apos;%1 --help&apos; for more.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <source>Unable to find: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to find: %1<byte value="xd"/>
+<byte value="xd"/>
+Please make sure it is in the same directory as this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditBookmarksDialog</name>
     <message>
         <source>Bookmarks</source>
@@ -346,6 +388,29 @@ Continue on?</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JetSql</name>
+    <message>
+        <source>the end of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax error in %1 &quot;%2&quot;: expected %3, found %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax error in %1 &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax error in %1 &quot;%2&quot;: parentheses and NOT are nested more than %3 deep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The criteria text is empty.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -646,6 +711,29 @@ A note you write is kept, and saved as soon as the book can be written.</source>
     </message>
 </context>
 <context>
+    <name>Recordset</name>
+    <message>
+        <source>No current record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No book is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a valid bookmark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record is deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchText</name>
     <message>
         <source> Page: %1  %2...</source>
@@ -661,6 +749,15 @@ To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX 
     </message>
     <message>
         <source>Please enter or choose a number between %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Your settings could not be saved:<byte value="xd"/>
+<byte value="xd"/>
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

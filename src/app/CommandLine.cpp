@@ -3,23 +3,24 @@
 #include "app/ProgramInfo.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Orrindel, a study tool for reading one book."));
+        QCoreApplication::translate("CommandLine", "Orrindel, a study tool for reading one book."));
     // Not addHelpOption(): its --help-all, with Qt's own options, is only for process(), which
     // ends the program.
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-        QStringLiteral("Displays this help."));
+        QCoreApplication::translate("CommandLine", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("book"),
-        QStringLiteral("The book file to open. Without it the book is looked for in the usual "
-                       "places."),
+        QCoreApplication::translate("CommandLine", "The book file to open. Without it the book is "
+                                                   "looked for in the usual places."),
         QStringLiteral("[book]"));
 
     CommandLine result;
@@ -39,13 +40,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!parsed)
         refusal = parser.errorText();
     else if (books.size() > 1)
-        refusal = QStringLiteral("Only one book can be opened at a time.");
+        refusal =
+            QCoreApplication::translate("CommandLine", "Only one book can be opened at a time.");
     else if (books.size() == 1 && books.first().isEmpty())
-        refusal = QStringLiteral("The name of the book is empty.");
+        refusal = QCoreApplication::translate("CommandLine", "The name of the book is empty.");
     if (!refusal.isEmpty()) {
         result.action = CommandLine::Action::Refuse;
-        result.output = refusal + QStringLiteral("\nTry '%1 --help' for more.\n")
-                                      .arg(QFileInfo(arguments.value(0)).fileName());
+        result.output =
+            refusal + QCoreApplication::translate("CommandLine", "\nTry '%1 --help' for more.\n")
+                          .arg(QFileInfo(arguments.value(0)).fileName());
         return result;
     }
     result.bookPath = books.value(0);

@@ -34,10 +34,14 @@ QString locateDatabase() {
 }
 
 QString missingBookMessage(const QString& path) {
-    return QStringLiteral("Unable to find: ") + QDir::toNativeSeparators(path);
+    return QCoreApplication::translate("DatabaseLocation", "Unable to find: %1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString missingDatabaseMessage() {
-    return QStringLiteral("Unable to find: ") + QString::fromLatin1(DatabaseFileName) +
-           QStringLiteral("\r\n\r\nPlease make sure it is in the same directory as this program.");
+    return QCoreApplication::translate(
+               "DatabaseLocation",
+               "Unable to find: %1\r\n\r\nPlease make sure it is in the same directory as this "
+               "program.")
+        .arg(QString::fromLatin1(DatabaseFileName));
 }

@@ -3,6 +3,7 @@
 #include "book/BookError.h"
 #include "book/JetLike.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -62,15 +63,16 @@ private:
     [[noreturn]] void fail(const QString& expected) const {
         const Token& t = peek();
         const QString found = t.kind == Tok::End
-                                  ? QStringLiteral("the end of the text")
+                                  ? QCoreApplication::translate("JetSql", "the end of the text")
                                   : QStringLiteral("\"%1\"").arg(m_text.mid(t.position, 20));
-        throw BookError(QStringLiteral("Syntax error in %1 \"%2\": expected %3, found %4.")
+        throw BookError(QCoreApplication::translate(
+                            "JetSql", "Syntax error in %1 \"%2\": expected %3, found %4.")
                             .arg(m_what, m_text, expected, found));
     }
 
     BookError syntaxError(const QString& detail) const {
-        return BookError(
-            QStringLiteral("Syntax error in %1 \"%2\": %3").arg(m_what, m_text, detail));
+        return BookError(QCoreApplication::translate("JetSql", "Syntax error in %1 \"%2\": %3")
+                             .arg(m_what, m_text, detail));
     }
 
     static bool isWord(const Token& t, const char* word) {
@@ -116,8 +118,8 @@ private:
         const QString start =
             m_text.size() > shown ? m_text.left(shown) + QStringLiteral("...") : m_text;
         return BookError(
-            QStringLiteral("Syntax error in %1 \"%2\": parentheses and NOT are nested more than "
-                           "%3 deep.")
+            QCoreApplication::translate("JetSql", "Syntax error in %1 \"%2\": parentheses and NOT "
+                                                  "are nested more than %3 deep.")
                 .arg(m_what, start)
                 .arg(JetMaxNesting));
     }
@@ -352,7 +354,7 @@ QString jetFieldName(const QString& name) {
 
 JetCondition parseJetCriteria(const QString& criteria) {
     if (criteria.trimmed().isEmpty())
-        throw BookError(QStringLiteral("The criteria text is empty."));
+        throw BookError(QCoreApplication::translate("JetSql", "The criteria text is empty."));
     return Parser(criteria, "criteria").criteria();
 }
 

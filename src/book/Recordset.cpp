@@ -8,17 +8,18 @@
 #include "book/SearchFolding.h"
 #include "book/TextFilter.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sqlite3.h>
 
 namespace {
-const char* const NoCurrentRecord = "No current record.";
+const char* const NoCurrentRecord = QT_TRANSLATE_NOOP("Recordset", "No current record.");
 
 BookDatabase& requireDatabase(BookDatabase* database) {
     if (!database)
-        throw BookError(QStringLiteral("No book is open."));
+        throw BookError(QCoreApplication::translate("Recordset", "No book is open."));
     return *database;
 }
 
@@ -258,7 +259,7 @@ void Recordset::findPrevious(const QString& criteria) {
 
 qint64 Recordset::currentRowid() const {
     if (!hasCurrent())
-        throw BookError(QString::fromLatin1(NoCurrentRecord));
+        throw BookError(QCoreApplication::translate("Recordset", NoCurrentRecord));
     return m_rowids.at(m_index);
 }
 
@@ -451,14 +452,14 @@ Recordset::Bookmark Recordset::bookmark() const {
 void Recordset::setBookmark(Bookmark bookmark) {
     const long long index = m_rowids.indexOf(bookmark);
     if (index < 0)
-        throw BookError(QStringLiteral("Not a valid bookmark."));
+        throw BookError(tr("Not a valid bookmark."));
     moveTo(index);
 }
 
 QVariant Recordset::field(const QString& name) const {
     const QString column = jetFieldName(name.trimmed());
     if (column.isEmpty())
-        throw BookError(QStringLiteral("Item not found in this collection: %1").arg(name));
+        throw BookError(tr("Item not found in this collection: %1").arg(name));
     const qint64 rowid = currentRowid();
     BookDatabase& db = requireDatabase(m_database);
     try {
@@ -467,7 +468,7 @@ QVariant Recordset::field(const QString& name) const {
                                                 .arg(column));
         select.bind(1, QVariant(rowid));
         if (!select.step())
-            throw BookError(QStringLiteral("Record is deleted."));
+            throw BookError(tr("Record is deleted."));
         return fieldValue(column, select.column(0));
     } catch (const SqliteError& e) {
         throw BookError(e.description());
@@ -484,7 +485,7 @@ Recordset::Records Recordset::records(long long first, int count, const QStringL
     for (const QString& name : fields) {
         const QString column = jetFieldName(name.trimmed());
         if (column.isEmpty())
-            throw BookError(QStringLiteral("Item not found in this collection: %1").arg(name));
+            throw BookError(tr("Item not found in this collection: %1").arg(name));
         columns << column;
         quoted << QLatin1Char('"') + column + QLatin1Char('"');
     }
@@ -541,7 +542,7 @@ void Recordset::setNote(Bookmark rowid, const QString& note) {
         update.bind(2, QVariant(rowid));
         update.step();
         if (writer.changes() == 0)
-            throw BookError(QStringLiteral("Record is deleted."));
+            throw BookError(tr("Record is deleted."));
     } catch (const SqliteError& e) {
         throw BookError(e.description());
     }

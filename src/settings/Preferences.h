@@ -10,7 +10,7 @@ inline constexpr const char* DefaultCommunityName =
     "The Local Governing Assembly of the Village of ";
 
 struct Preferences {
-    QString fontName = QStringLiteral("Times New Roman");
+    QString fontName = QStringLiteral("Times New Roman"); // untranslated: a font's name
     std::int16_t fontSize = 12;
     std::int16_t fontBold = 0;   // 0 or -1, as stored
     std::int16_t fontItalic = 0; // 0 or -1, as stored

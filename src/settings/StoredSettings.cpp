@@ -101,7 +101,9 @@ QString saveAll(const Preferences& p, const Bookmarks& bookmarks) {
     QCoreApplication::processEvents();
     if (problem.isEmpty())
         return QString();
-    return QStringLiteral("Your settings could not be saved:\r\n\r\n") + problem;
+    return QCoreApplication::translate("SettingsStore",
+                                       "Your settings could not be saved:\r\n\r\n") +
+           problem;
 }
 
 } // namespace SettingsStore

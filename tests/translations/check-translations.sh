@@ -29,8 +29,8 @@ for text in "${known[@]}"; do
     fi
 done
 
-# The folders whose texts a reader sees.
-folders=(reading search notes bookmarks output feast options about)
+# The folders whose texts a reader sees (messages, captions, the help of the command line).
+folders=(app platform book settings reading search notes bookmarks output feast options about)
 files=()
 for folder in "${folders[@]}"; do
     while IFS= read -r -d '' file; do files+=("$file"); done \
