@@ -32,7 +32,7 @@
 #include <QTimer>
 
 namespace {
-const char* const ProgramTitle = "Orrindel";
+const char* const ProgramTitle = "Orrindel"; // untranslated: the program's name
 
 bool isModifierOnly(int key) {
     return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||

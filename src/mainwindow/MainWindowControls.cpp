@@ -37,9 +37,13 @@ void MainWindow::createControls() {
     // Tab moves on to the next control; the page is read, not typed into.
     m_page->setTabChangesFocus(true);
     m_page->setFont(interfaceFont(9.75));
+    m_page->setAccessibleName(tr("Page text"));
+    m_page->setAccessibleDescription(tr("The sections of the current page"));
     m_note = named(new TextBox, "txtNote");
     m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_note->setText(tr("Enter Your Note Here\r\n"));
+    m_note->setAccessibleName(tr("Note"));
+    m_note->setAccessibleDescription(tr("Your note on the current section"));
     m_notePane = new NotePane(m_page, m_note, client);
     m_noteBar = m_notePane->bar();
     connect(m_noteBar, &NoteBar::mouseMoved, this, &MainWindow::dragNoteBar);
@@ -47,6 +51,7 @@ void MainWindow::createControls() {
 
     m_findFrame = named(new QGroupBox(tr("Text to look for"), client), "famTextToLookFor");
     m_findText = named(new QLineEdit(m_findFrame), "txtFind");
+    m_findText->setAccessibleName(tr("Text to look for"));
     connect(m_findText, &QLineEdit::textChanged, &m_session, &ReadingSession::setFindText);
     m_wholeWord = named(new QRadioButton(tr("Whole Word"), m_findFrame), indexed("optFind", 0));
     m_anyPart = named(new QRadioButton(tr("Any Part"), m_findFrame), indexed("optFind", 1));
@@ -64,7 +69,13 @@ void MainWindow::createControls() {
     m_moveFrame = named(new QGroupBox(tr("Moving between pages"), client), "famMove");
     m_dataControl = named(new DataControl(m_session.book(), m_moveFrame), "datMain");
     m_dataControl->setCaption(tr("Click to move around"));
+    m_dataControl->setAccessibleName(tr("Sections"));
+    m_dataControl->setAccessibleDescription(
+        tr("Left or Up: the previous section; Right or Down: the next; Home: the first; End: the "
+           "last"));
     m_scrollBar = named(new PageScrollBar(Qt::Horizontal, m_moveFrame), "hsbMain");
+    m_scrollBar->setAccessibleName(tr("Page"));
+    m_scrollBar->setAccessibleDescription(tr("Chooses the printed page to show"));
     m_scrollBar->setMinimum(1);
     m_scrollBar->setMaximum(269);
     m_scrollBar->setSingleStep(1);
@@ -83,6 +94,8 @@ void MainWindow::createControls() {
 
     m_sectionFrame = named(new QGroupBox(tr("To Section..."), client), "famGoTo");
     m_sections = named(new QComboBox(m_sectionFrame), "cmbGoto");
+    m_sections->setAccessibleName(tr("To Section"));
+    m_sections->setAccessibleDescription(tr("Goes to the first section of the chosen writing"));
     connect(m_sections, &QComboBox::activated, this, &MainWindow::goToChosenWriting);
     m_headersButton = named(new QPushButton(tr("&Headers"), m_sectionFrame), "cmdGoTo");
     connect(m_headersButton, &QPushButton::clicked, this, [this] { m_search->showHeaders(); });

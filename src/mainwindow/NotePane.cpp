@@ -19,6 +19,7 @@ constexpr double BottomMargin = 1.5 * TopMargin - TopMargin;
 
 NoteBar::NoteBar(QSplitter* parent) : QSplitterHandle(Qt::Vertical, parent) {
     setAccessibleName(tr("Enter note here"));
+    setAccessibleDescription(tr("Drag to share the height between the page and the note"));
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     // The pointer is the window's until the mouse moves over the bar.

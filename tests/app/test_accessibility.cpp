@@ -4,9 +4,9 @@
 #include "NamedChild.h"
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "about/SplashWindow.h"
 #include "feast/FeastWizard.h"
-#include "MainWindowControls.h"
 #include "settings/SettingsStore.h"
 
 #include <QAbstractScrollArea>
@@ -180,7 +180,6 @@ void AccessibilityTest::init() {
 void AccessibilityTest::mainWindow() {
     auto main = startProgramOn(simpleSections(6));
     QVERIFY(main);
-    QEXPECT_FAIL("", "the main window's own controls and menus are named with its rebuild", Abort);
     VERIFY_EVERY_CONTROL_NAMED(main.get());
 }
 
@@ -219,7 +218,7 @@ void AccessibilityTest::windowsOfTheProgram() {
     SettingsStore::save(bookmarks);
     auto main = startProgramOn(simpleSections(6));
     QVERIFY(main);
-    if (auto* button = main->findChild<QPushButton*>(opener))
+    if (auto* button = main->centralWidget()->findChild<QPushButton*>(opener))
         button->click();
     else
         action(main.get(), opener)->trigger();

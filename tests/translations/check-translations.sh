@@ -17,6 +17,9 @@ trap 'rm -rf "$work"' EXIT
 known=(
     "There were no more paragraphs found containing your search text."
     "Options"
+    "&amp;Headers"
+    "E&amp;xit"
+    "&amp;Really too large"
     "Query to view only certain paragraphs"
     "Find &amp;First"
     "Please enter or choose a number between %1 and %2"
@@ -30,7 +33,7 @@ for text in "${known[@]}"; do
 done
 
 # The folders whose texts a reader sees (messages, captions, the help of the command line).
-folders=(app platform book settings reading search notes bookmarks output feast options about)
+folders=(app platform book settings reading mainwindow search notes bookmarks output feast options about)
 files=()
 for folder in "${folders[@]}"; do
     while IFS= read -r -d '' file; do files+=("$file"); done \
