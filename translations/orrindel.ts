@@ -633,6 +633,18 @@ Continue on?</source>
         <source>Page %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export All &amp;Notes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes from Another Book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy with &amp;Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NoteBar</name>
