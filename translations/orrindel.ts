@@ -630,10 +630,6 @@ Continue on?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export All &amp;Notes...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -643,6 +639,10 @@ Continue on?</source>
     </message>
     <message>
         <source>Copy with &amp;Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
