@@ -653,7 +653,7 @@ Continue on?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drag to share the height between the page and the note</source>
+        <source>Drag it, or press Up or Down, to share the height between the page and the note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

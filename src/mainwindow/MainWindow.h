@@ -111,6 +111,8 @@ private:
     void showNoteSearch();
     void dragNoteBar(Qt::MouseButtons buttons, double yTwips);
     void releaseNoteBar(Qt::MouseButton button);
+    void moveNoteBarBy(double yTwips);
+    void keepNoteHeightInPane();
 
     Preferences m_preferences;
     Bookmarks m_bookmarks;

@@ -48,6 +48,7 @@ void MainWindow::createControls() {
     m_noteBar = m_notePane->bar();
     connect(m_noteBar, &NoteBar::mouseMoved, this, &MainWindow::dragNoteBar);
     connect(m_noteBar, &NoteBar::mouseReleased, this, &MainWindow::releaseNoteBar);
+    connect(m_noteBar, &NoteBar::keyMoved, this, &MainWindow::moveNoteBarBy);
 
     m_findFrame = named(new QGroupBox(tr("Text to look for"), client), "famTextToLookFor");
     m_findText = named(new QLineEdit(m_findFrame), "txtFind");

@@ -96,12 +96,24 @@ void MainWindow::dragNoteBar(Qt::MouseButtons buttons, double yTwips) {
 void MainWindow::releaseNoteBar(Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
+    keepNoteHeightInPane();
+    m_noteBar->unsetCursor();
+    layOut();
+    m_note->setFocus();
+}
+
+// Up or Down on the focused bar: the note grows or shrinks, within the pane's limits, and the
+// focus stays on the bar for the next press.
+void MainWindow::moveNoteBarBy(double yTwips) {
+    m_preferences.noteHeight = toInt16(m_preferences.noteHeight - yTwips);
+    keepNoteHeightInPane();
+    layOut();
+}
+
+void MainWindow::keepNoteHeightInPane() {
     const double paneHeight = Twips::fromPixelsY(m_notePane->height());
     if (m_preferences.noteHeight < NoteLimit)
         m_preferences.noteHeight = std::int16_t(NoteLimit);
     if (m_preferences.noteHeight > paneHeight - NoteLimit)
         m_preferences.noteHeight = toInt16(paneHeight - NoteLimit);
-    m_noteBar->unsetCursor();
-    layOut();
-    m_note->setFocus();
 }

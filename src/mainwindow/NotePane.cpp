@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -19,7 +20,8 @@ constexpr double BottomMargin = 1.5 * TopMargin - TopMargin;
 
 NoteBar::NoteBar(QSplitter* parent) : QSplitterHandle(Qt::Vertical, parent) {
     setAccessibleName(tr("Enter note here"));
-    setAccessibleDescription(tr("Drag to share the height between the page and the note"));
+    setAccessibleDescription(
+        tr("Drag it, or press Up or Down, to share the height between the page and the note"));
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     // The pointer is the window's until the mouse moves over the bar.
@@ -36,6 +38,17 @@ void NoteBar::paintEvent(QPaintEvent*) {
     option.initFrom(this);
     option.text = tr("Enter note here");
     painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+// The keyboard's way to move the bar: a step of a text line or so for each press.
+void NoteBar::keyPressEvent(QKeyEvent* event) {
+    constexpr double StepTwips = 240;
+    if (event->key() == Qt::Key_Up)
+        emit keyMoved(-StepTwips);
+    else if (event->key() == Qt::Key_Down)
+        emit keyMoved(StepTwips);
+    else
+        QSplitterHandle::keyPressEvent(event);
 }
 
 void NoteBar::mousePressEvent(QMouseEvent* event) {

@@ -20,12 +20,15 @@ signals:
     // The mouse moved over the bar; y in twips from the bar's own top edge.
     void mouseMoved(Qt::MouseButtons buttons, double yTwips);
     void mouseReleased(Qt::MouseButton button);
+    // Up or Down with the focus on the bar: the bar is to move by this many twips.
+    void keyMoved(double yTwips);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class NotePane : public QSplitter {

@@ -169,6 +169,7 @@ private slots:
     void feastWizardStepsAndSelection();
     void focusOrder_data();
     void focusOrder();
+    void noteBarMovesByKeys();
     void splashWindow();
 };
 
@@ -290,6 +291,26 @@ void AccessibilityTest::focusOrder() {
     QVERIFY(QTest::qWaitForWindowActive(opened));
     QCOMPARE(tabChain(int(order.size())), order);
     opened->close();
+}
+
+// The bar between the page and the note moves by the keyboard as well as by the mouse.
+void AccessibilityTest::noteBarMovesByKeys() {
+    auto main = startProgramOn(simpleSections(6));
+    QVERIFY(main);
+    QWidget* bar = cmdBar(main);
+    TextBox* note = txtNote(main);
+    bar->setFocus();
+    QVERIFY(bar->hasFocus());
+    const int before = note->height();
+    QTest::keyClick(bar, Qt::Key_Down);
+    QVERIFY2(note->height() < before, "Down makes the note smaller");
+    QVERIFY(bar->hasFocus());
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(bar, Qt::Key_Up);
+    // As high as the pane allows, with the page still in sight.
+    QVERIFY(note->height() > before);
+    QVERIFY(txtMain(main)->height() > 0);
+    QVERIFY(bar->hasFocus());
 }
 
 void AccessibilityTest::splashWindow() {
