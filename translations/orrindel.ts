@@ -642,7 +642,7 @@ Continue on?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page </source>
+        <source>Page %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

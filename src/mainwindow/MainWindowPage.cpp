@@ -76,7 +76,7 @@ void MainWindow::showPageIndicator() {
     const double top =
         Twips::fromPixelsY(m_moveFrame->y()) + Twips::fromPixelsY(m_scrollBar->y()) - height + 20;
     placeTwips(m_pageIndicator, left, top, width, height);
-    m_pageIndicator->setText(tr("Page ") + numberText(value));
+    m_pageIndicator->setText(tr("Page %1").arg(numberText(value)));
 }
 
 void MainWindow::goToChosenWriting() {
