@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/FirstPaintReport.h"
+#include "app/ProgramEnding.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramInfo.h"
 #include "app/StartProgram.h"
@@ -43,5 +44,6 @@ int main(int argc, char* argv[]) {
     if (!mainWindow)
         return 1;
     reportFirstPaintIfAsked(mainWindow.get());
+    const ProgramEnding ending(*mainWindow);
     return app.exec();
 }

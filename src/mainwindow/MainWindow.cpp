@@ -159,13 +159,18 @@ QString MainWindow::caption() const {
 
 // --- the end of the run ---
 
+void MainWindow::savePendingWork() {
+    m_session.finish();
+    const QString failure = SettingsStore::saveAll(m_preferences, m_bookmarks);
+    if (!failure.isEmpty())
+        ui().message(failure, MsgIcon::Exclamation);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_closed) {
         m_closed = true;
-        m_session.finish();
-        const QString failure = SettingsStore::saveAll(m_preferences, m_bookmarks);
-        if (!failure.isEmpty())
-            ui().message(failure, MsgIcon::Exclamation);
+        savePendingWork();
+        QCoreApplication::processEvents(); // the window's pending messages, once
     }
     event->accept();
     emit closed();

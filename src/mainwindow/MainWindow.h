@@ -59,6 +59,10 @@ public:
     bool loadBook(const QString& givenBook = QString());
     // The whole book, its first section current and its first page drawn.
     void openBook();
+    // Writes what the reader would lose if the program ended now: the note being edited, the
+    // notes kept from failed writes and the settings; tells the reader what failed. Closing
+    // the window (File > Exit) does this once before the program ends.
+    void savePendingWork();
 
     // Lays the window out again from its size and the note preferences.
     void layOut();

@@ -14,9 +14,21 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cstdio>
+
 namespace {
 
 const char* const programTitle = "Orrindel";
+
+int unattendedScopes = 0;
+
+// A message told without a box, in the form of the program's other messages on a terminal.
+void writeToStandardError(const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fprintf(stderr, "%s: %s\n", programTitle, plain.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 QWidget* dialogParent() {
     return QApplication::activeWindow();
@@ -65,6 +77,10 @@ std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QString
 class QtUi final : public Ui {
 public:
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override {
+        if (unattendedScopes > 0) {
+            writeToStandardError(text);
+            return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+        }
         QMessageBox box(dialogParent());
         box.setWindowTitle(programTitle);
         box.setText(text);
@@ -154,6 +170,14 @@ QtUi qtUi;
 Ui* current = &qtUi;
 
 } // namespace
+
+UnattendedMessages::UnattendedMessages() {
+    ++unattendedScopes;
+}
+
+UnattendedMessages::~UnattendedMessages() {
+    --unattendedScopes;
+}
 
 Ui& ui() {
     return *current;

@@ -55,6 +55,17 @@ private:
     Ui& m_ui;
 };
 
+// While one lives, the Qt Ui writes its messages to standard error and answers each with its
+// default button: the program is ending without its reader (a signal, the session's end, the
+// display gone), and a box that nobody answers would hold that end up.
+class UnattendedMessages {
+public:
+    UnattendedMessages();
+    ~UnattendedMessages();
+    UnattendedMessages(const UnattendedMessages&) = delete;
+    UnattendedMessages& operator=(const UnattendedMessages&) = delete;
+};
+
 // The Ui in force: the Qt one unless a test installed another.
 Ui& ui();
 void setUi(Ui* replacement); // nullptr restores the Qt one

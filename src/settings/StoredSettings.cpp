@@ -98,7 +98,6 @@ QString saveAll(const Preferences& p, const Bookmarks& bookmarks) {
     write("Communityname", p.communityName);
     writeBookmarks(bookmarks);
     const QString problem = sync();
-    QCoreApplication::processEvents();
     if (problem.isEmpty())
         return QString();
     return QCoreApplication::translate("SettingsStore",
