@@ -58,20 +58,23 @@ void drawPrintBox(QPainter& painter, QPrinter& printer, const QString& text) {
 
 } // namespace
 
-PagePrinter::PagePrinter(Ui& ui)
-    : m_ui(ui), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+PagePrinter::PagePrinter(Ui& ui) : m_ui(ui) {}
 
 PagePrinter::~PagePrinter() = default;
 
 QPrinter& PagePrinter::printer() {
+    // Made on first use: a printer loads the print system's plug-in and asks it for the
+    // printers, which a run that never prints has no need of.
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
 bool PagePrinter::choose() {
     // The dialog opens with the copies last chosen; printing to a file set the printer's own
     // count back to one, as it prints the copies as pages.
-    m_printer->setCopyCount(m_chosenCopies);
-    const std::optional<int> copies = m_ui.choosePrinter(*m_printer);
+    printer().setCopyCount(m_chosenCopies);
+    const std::optional<int> copies = m_ui.choosePrinter(printer());
     if (!copies)
         return false;
     m_chosenCopies = qMax(1, *copies);
@@ -79,7 +82,7 @@ bool PagePrinter::choose() {
 }
 
 void PagePrinter::setUp() {
-    QPrinter& printer = *m_printer;
+    QPrinter& printer = this->printer();
     printer.setPageOrientation(QPageLayout::Portrait);
     if (printer.supportsMultipleCopies()) {
         printer.setCopyCount(m_chosenCopies);
@@ -93,7 +96,7 @@ void PagePrinter::setUp() {
 
 bool PagePrinter::print(const QStringList& texts) {
     setUp();
-    QPrinter& printer = *m_printer;
+    QPrinter& printer = this->printer();
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

@@ -16,6 +16,7 @@ public:
     explicit PagePrinter(Ui& ui);
     ~PagePrinter();
 
+    // Made when first asked for.
     QPrinter& printer();
 
     // Shows the print dialog on the printer and keeps the number of copies chosen. False
