@@ -38,7 +38,6 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m
         // Room for every page of a book of ordinary size (8 MB), so that a search reads the
         // book again from memory rather than from the file.
         m_db->exec(QStringLiteral("PRAGMA cache_size = -8192"));
-        readWritingTitles();
     } catch (const SqliteError& e) {
         throw BookError(e.description());
     }
@@ -81,6 +80,19 @@ bool BookDatabase::takesWrites(QString* reason) {
             *reason = e.description();
         return false;
     }
+}
+
+const QStringList& BookDatabase::writingTitles() {
+    if (!m_writingTitlesRead) {
+        try {
+            readWritingTitles();
+        } catch (const SqliteError& e) {
+            m_writingTitles.clear();
+            throw BookError(e.description());
+        }
+        m_writingTitlesRead = true;
+    }
+    return m_writingTitles;
 }
 
 void BookDatabase::readWritingTitles() {

@@ -29,8 +29,9 @@ public:
 
     const QString& path() const { return m_path; }
     // The titles of the book's writings (the distinct non-blank roman values), each where its
-    // writing first begins along the reading order. Read once, when the book is opened.
-    const QStringList& writingTitles() const { return m_writingTitles; }
+    // writing first begins along the reading order. Read once, when first asked for: a pass
+    // over the whole book. Throws BookError when the book cannot be read.
+    const QStringList& writingTitles();
     SqliteDatabase& sqlite() { return *m_db; }
     // The connection that writes notes: the book's own, or, when the file system let it only
     // read, a new connection opened for writing now (a book opened for reading on purpose
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<SqliteDatabase> m_writer; // only while m_db can only read
     Access m_access;
     QStringList m_writingTitles;
+    bool m_writingTitlesRead = false;
 };

@@ -105,12 +105,10 @@ bool MainWindow::openDatabase(const QString& givenBook) {
 bool MainWindow::loadBook(const QString& givenBook) {
     if (!openDatabase(givenBook))
         return false;
+    // The section list takes a pass over the whole book: it is filled once the first page has
+    // been drawn.
     m_sections->clear();
-    m_sections->addItems(database()->writingTitles());
-    // Choosing the first title here is not the reader's choice: it moves nothing.
-    m_session.setIgnoreWritingChoice(true);
-    m_sections->setCurrentIndex(0);
-    m_session.setIgnoreWritingChoice(false);
+    m_sectionListOwed = true;
     // The note box opens at its usual height, whatever height it had when the program ended.
     m_preferences.noteHeight = 700;
     m_noteWindowAction->setChecked(m_preferences.viewNote);
@@ -129,6 +127,23 @@ bool MainWindow::loadBook(const QString& givenBook) {
 
 void MainWindow::openBook() {
     m_session.openWholeBook();
+}
+
+void MainWindow::fillSectionList() {
+    if (!database())
+        return;
+    QStringList titles;
+    try {
+        titles = database()->writingTitles();
+    } catch (const BookError& e) {
+        ui().message(e.description(), MsgIcon::Critical);
+    }
+    m_sections->clear();
+    m_sections->addItems(titles);
+    // Choosing the first title here is not the reader's choice: it moves nothing.
+    m_session.setIgnoreWritingChoice(true);
+    m_sections->setCurrentIndex(0);
+    m_session.setIgnoreWritingChoice(false);
 }
 
 // --- where the reader is ---
@@ -224,5 +239,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         m_session.notes().applySingleSpaceRule();
     if (watched == this && event->type() == QEvent::WindowStateChange && !isMinimized())
         layOut();
+    if (watched == this && event->type() == QEvent::Paint && m_sectionListOwed) {
+        m_sectionListOwed = false;
+        // Once the whole window has been painted.
+        QTimer::singleShot(0, this, &MainWindow::fillSectionList);
+    }
     return QMainWindow::eventFilter(watched, event);
 }

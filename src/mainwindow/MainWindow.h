@@ -54,8 +54,9 @@ public:
 
     // --- start-up ---
     // Opens the given book, or the first found in the usual places, and prepares the window:
-    // the section list, the menus' check marks, the place and size on the screen, the display
-    // preferences. False when there is no book to read: the message has been shown.
+    // the menus' check marks, the place and size on the screen, the display preferences. The
+    // section list, a pass over the whole book, is filled once the window has been painted.
+    // False when there is no book to read: the message has been shown.
     bool loadBook(const QString& givenBook = QString());
     // The whole book, its first section current and its first page drawn.
     void openBook();
@@ -97,6 +98,8 @@ private:
     void connectSession();
     void bindNote();
     bool openDatabase(const QString& givenBook);
+    // The writings' titles into the section list, the first one shown.
+    void fillSectionList();
 
     // --- the page and moving through it (MainWindowPage.cpp) ---
     void find(FindStep step);
@@ -179,4 +182,6 @@ private:
     bool m_fillingNote = false; // the note box is being filled by the binding, not the reader
     // A change of the scroll bar that waits for the mouse button's release.
     bool m_scrollChangeOwed = false;
+    // The section list of the book just loaded, filled after the window's first paint.
+    bool m_sectionListOwed = false;
 };

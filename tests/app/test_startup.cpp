@@ -26,6 +26,7 @@ private slots:
     void firstPage();
     void flagsStartFalse();
     void sectionListComesFromTheBook();
+    void sectionListThatCannotBeRead();
     void givenBookIsOpened();
     void givenBookThatCannotBeOpened_data();
     void givenBookThatCannotBeOpened();
@@ -150,6 +151,42 @@ void StartupTest::sectionListComesFromTheBook() {
     QVERIFY(scriptedUi->messages.isEmpty());
 }
 
+// The section list is read after the first page has been drawn, in one pass over the whole
+// book: a book that fails only there stays open on its first page and says why.
+void StartupTest::sectionListThatCannotBeRead() {
+    QList<SectionRow> book = simpleSections(40);
+    // A section long enough to go on in overflow pages, whose chain is then broken.
+    const QByteArray marker(20000, 'Q');
+    book[20].body = QString::fromLatin1(marker);
+    const QString path = writeBook(firstCandidateBookPath(), book);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+        QVERIFY(pageSize >= 512);
+        // The first overflow page: the number of the next one, then the section's text.
+        qsizetype overflow = -1;
+        for (qsizetype page = 0; page + pageSize <= bytes.size(); page += pageSize)
+            if (bytes.mid(page + 4, 64) == marker.left(64)) {
+                overflow = page;
+                break;
+            }
+        QVERIFY(overflow > 0);
+        file.seek(overflow);
+        file.write(QByteArray("\x7f\xff\xff\xff", 4)); // a page far past the file's end
+    }
+    std::unique_ptr<MainWindow> main = StartProgram();
+    QVERIFY(main);
+    QTRY_COMPARE(scriptedUi->messages.size(), 1);
+    QVERIFY2(scriptedUi->messages[0].text.contains("malformed"),
+             qPrintable(scriptedUi->messages[0].text));
+    QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Critical);
+    QVERIFY(main->isVisible());
+    QCOMPARE(cmbGoto(main)->count(), 0);
+    QVERIFY(txtMain(main)->text().startsWith("Section 1 text."));
+}
+
 // A book named on the command line wins over the one the usual places hold.
 void StartupTest::givenBookIsOpened() {
     writeBook(firstCandidateBookPath(), simpleSections(3));
@@ -159,7 +196,8 @@ void StartupTest::givenBookIsOpened() {
     QVERIFY(main);
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(txtMain(main)->text(), QString("Another book.\r\n\r\n"));
-    QCOMPARE(cmbGoto(main)->itemText(0), QString("Elsewhere"));
+    // The list follows the first page.
+    QTRY_COMPARE(cmbGoto(main)->itemText(0), QString("Elsewhere"));
 }
 
 void StartupTest::givenBookThatCannotBeOpened_data() {
