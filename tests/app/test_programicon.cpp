@@ -2,12 +2,15 @@
 #include "app/ProgramIcon.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
 
 class ProgramIconTest : public QObject {
     Q_OBJECT
 private slots:
     void drawnAtEverySize();
+    void drawnForHighDensityScreens();
+    void paintedIntoARectangle();
 };
 
 void ProgramIconTest::drawnAtEverySize() {
@@ -22,6 +25,28 @@ void ProgramIconTest::drawnAtEverySize() {
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
     }
+}
+
+// A pixmap for a screen of two device pixels per pixel is the bitmap of twice the size, not one
+// scaled twice.
+void ProgramIconTest::drawnForHighDensityScreens() {
+    const QPixmap pixmap = programIcon().pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(pixmap.size(), QSize(64, 64));
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    const QImage image = pixmap.toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(32, 32)), 255);
+}
+
+void ProgramIconTest::paintedIntoARectangle() {
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        programIcon().paint(&painter, image.rect());
+    }
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(24, 24)), 255);
 }
 
 QTEST_MAIN(ProgramIconTest)
