@@ -91,6 +91,7 @@ private:
     // --- building (MainWindowControls.cpp, MainWindowActions.cpp) ---
     void createControls();
     void placeControls();
+    void placeBottomRow();
     void createFeatures();
     void createActions();
     void createMenus();
@@ -123,7 +124,8 @@ private:
 
     Preferences m_preferences;
     Bookmarks m_bookmarks;
-    ReadingSession m_session; // after the preferences, which it reads
+    double m_bottomRowGrowth = 1; // the bottom row's sizes against its design sizes
+    ReadingSession m_session;     // after the preferences, which it reads
 
     // Features, each with its own windows.
     std::unique_ptr<PagePrinter> m_printer;

@@ -54,17 +54,36 @@ void MainWindow::layOut() {
     if (width() < minimum.width() || height() < minimum.height())
         resize(qMax(width(), minimum.width()), qMax(height(), minimum.height()));
 
+    placeBottomRow();
     const QWidget* client = centralWidget();
     MainLayoutInput in;
     in.clientWidth = widthOf(client);
     in.clientHeight = heightOf(client);
-    in.findFrameHeight = heightOf(m_findFrame);
+    // The bottom frames keep their left edges and sizes. Where the window is too narrow for
+    // them (a large interface font on a small screen), a frame that would pass its right edge
+    // starts a row of its own, below the others.
+    QWidget* const frames[] = {m_findFrame, m_moveFrame, m_queryFrame, m_sectionFrame};
+    const double designLefts[] = {0, 3570, 6720, 7920};
+    const double rowHeight = heightOf(m_findFrame);
+    int row[4] = {};
+    double rowOrigin[4] = {};
+    for (int i = 1; i < 4; ++i) {
+        const double left = designLefts[i] * m_bottomRowGrowth;
+        row[i] = row[i - 1];
+        rowOrigin[i] = rowOrigin[i - 1];
+        // At the design sizes the frames keep their places, whatever the width.
+        if (m_bottomRowGrowth > 1 && left - rowOrigin[i] + widthOf(frames[i]) > in.clientWidth) {
+            ++row[i];
+            rowOrigin[i] = left;
+        }
+    }
+    in.findFrameHeight = (row[3] + 1) * rowHeight + row[3] * LayoutMargin;
     in.hiddenWidth = widthOf(m_notePane);
     in.hiddenHeight = heightOf(m_notePane);
     const MainLayout layout = computeMainLayout(in);
-    // The bottom frames keep their left edges and sizes; only their tops follow the window.
-    for (QWidget* frame : {m_findFrame, m_moveFrame, m_queryFrame, m_sectionFrame})
-        frame->move(frame->x(), Twips::toPixelsY(layout.frameTop));
+    for (int i = 0; i < 4; ++i)
+        frames[i]->move(Twips::toPixelsX(designLefts[i] * m_bottomRowGrowth - rowOrigin[i]),
+                        Twips::toPixelsY(layout.frameTop + row[i] * (rowHeight + LayoutMargin)));
     apply(m_notePane, layout.famHidden);
     // The note pane places the page text, the bar and the note box within itself; out of
     // sight, the note box and the bar are out of the tab order too, and stay bound.

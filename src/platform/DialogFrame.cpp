@@ -23,8 +23,6 @@ void fixDialogSizeTwips(QWidget* window, double width, double height) {
     window->setFixedSize(size);
 }
 
-namespace {
-// The width a button's caption needs inside the style's margins and frame.
 int captionWidth(const QPushButton* button) {
     QString caption = button->text();
     caption.remove(QLatin1Char('&'));
@@ -33,7 +31,6 @@ int captionWidth(const QPushButton* button) {
            2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
 }
-} // namespace
 
 void giveButtonsOneWidth(const QList<QPushButton*>& buttons, double designWidth) {
     int width = designWidth > 0 ? Twips::toPixelsX(designWidth) : 0;

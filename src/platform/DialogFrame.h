@@ -15,6 +15,9 @@ void fixDialogSizeTwips(QWidget* window, double width, double height);
 // style's margins.
 template <typename T> class QList;
 class QPushButton;
+// The width a button's caption needs inside the style's margins and frame.
+int captionWidth(const QPushButton* button);
+
 void giveButtonsOneWidth(const QList<QPushButton*>& buttons, double designWidth);
 
 // A control at least its design size and never smaller than its content needs. A button keeps

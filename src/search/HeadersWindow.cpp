@@ -43,6 +43,8 @@ HeadersWindow::HeadersWindow(ReadingSession& session, Ui& ui, QWidget* parent)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &HeadersWindow::goToSelected);
 
+    for (QPushButton* button : {go, closeButton})
+        button->setMinimumWidth(captionWidth(button)); // never narrower than the caption
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(go);

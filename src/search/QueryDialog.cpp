@@ -56,6 +56,7 @@ QueryDialog::QueryDialog(ReadingSession& session, Ui& ui, QWidget* parent)
     auto* buttonColumn = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
         buttons[i]->setObjectName(indexed("cmdQuery", i));
+        buttons[i]->setMinimumWidth(captionWidth(buttons[i])); // never narrower than the caption
         buttonColumn->addWidget(buttons[i]);
     }
     connect(ok, &QPushButton::clicked, this, &QueryDialog::applyQuery);

@@ -1,11 +1,11 @@
-// The feature windows at 150 % scale with a 14-point interface font: every caption, label and
+// The program's windows at 150 % scale with a 14-point interface font: every caption, label and
 // button shows its whole text, and every named control lies inside its parent.
 #include "NamedChild.h"
 #include "TestEnv.h"
 
+#include "MainWindowControls.h"
 #include "about/SplashWindow.h"
 #include "feast/FeastWizard.h"
-#include "MainWindowControls.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -69,6 +69,7 @@ private slots:
     void init();
     void nothingIsCutOff_data();
     void nothingIsCutOff();
+    void mainWindowAndQuery();
     void feastStepsAndSelection();
     void splashWindow();
 };
@@ -97,6 +98,10 @@ void DialogsAtLargeFontsTest::nothingIsCutOff_data() {
                                   << "frmAddBookMark";
     QTest::newRow("Edit Bookmarks") << "mnuBookMark(1)"
                                     << "frmBookMark";
+    QTest::newRow("Headers Index") << "mnuView(1)"
+                                   << "frmHeaders";
+    QTest::newRow("Goto Page") << "mnuTools(4)"
+                               << "frmGoto";
 }
 
 void DialogsAtLargeFontsTest::nothingIsCutOff() {
@@ -114,6 +119,20 @@ void DialogsAtLargeFontsTest::nothingIsCutOff() {
     QVERIFY(opened);
     VERIFY_NOTHING_CUT(opened);
     opened->close();
+}
+
+void DialogsAtLargeFontsTest::mainWindowAndQuery() {
+    auto main = startProgramOn(simpleSections(9));
+    QVERIFY(main);
+    // The logical size of a 1280 by 1024 screen at 150 %; the offscreen screen is smaller.
+    main->resize(853, 683);
+    QTRY_COMPARE(main->width(), 853);
+    VERIFY_NOTHING_CUT(main.get());
+    QTest::mouseClick(child(main.get(), "cmdQuery", 0), Qt::LeftButton);
+    QWidget* query = main->findChild<QWidget*>("frmQuery");
+    QVERIFY(query && QTest::qWaitForWindowExposed(query));
+    VERIFY_NOTHING_CUT(query);
+    query->close();
 }
 
 void DialogsAtLargeFontsTest::feastStepsAndSelection() {
