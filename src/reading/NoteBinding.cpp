@@ -98,8 +98,8 @@ void NoteBinding::tellFailure(const QString& reason, Telling telling) {
 }
 
 void NoteBinding::retryKept() {
-    if (m_dirty && m_record && m_kept.contains(*m_record))
-        writeEdited(Telling::OncePerFailure);
+    if (m_dirty && m_record && m_kept.contains(*m_record) && !writeEdited(Telling::OncePerFailure))
+        return; // still refused: the others wait for the next try
     writeKept();
     if (m_kept.isEmpty())
         m_retryTimer.stop();
@@ -152,9 +152,10 @@ QString NoteBinding::writeKept() {
             m_book.setNote(it.key(), it.value());
             it = m_kept.erase(it);
         } catch (const std::exception& e) {
-            if (failure.isEmpty())
-                failure = errorText(e);
-            ++it;
+            // The book refuses writes now (locked, read-only): the other notes would wait for
+            // the same lock in turn, and the window with them.
+            failure = errorText(e);
+            break;
         }
     }
     return failure;

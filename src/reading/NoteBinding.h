@@ -70,8 +70,8 @@ private:
     // the kept notes of other sections are tried again.
     void store(Recordset::Bookmark record, const QString& note);
     void retryKept();
-    // Writes the kept notes of sections other than the one in the box; the first failure's
-    // text, empty when all were written.
+    // Writes the kept notes of sections other than the one in the box, up to the first that the
+    // book refuses; that failure's text, empty when all were written.
     QString writeKept();
     void replaceText(const QString& text);
 
