@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Orrindel with AddressSanitizer, UndefinedBehaviorSanitizer and -Werror into
 # build-test/ and runs every test: the unit tiers on the offscreen platform, the desktop tier
-# (tests/desktop/) on virtual X servers of its own; then builds the fuzz targets with clang into
-# build-fuzz/ and runs each for a few seconds on its seed corpus.
+# (tests/desktop/) on virtual X servers of its own. First it builds the fuzz targets with clang
+# into build-fuzz/ and runs each for a few seconds on its seed corpus.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -22,9 +22,6 @@ source scripts/install-missing.sh
 
 install_missing "${packages[@]}"
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DORRINDEL_SANITIZE=ON -DORRINDEL_WERROR=ON
-cmake --build build-test -j"$(nproc)"
-(cd build-test && QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DORRINDEL_FUZZ=ON \
     -DORRINDEL_SANITIZE=ON -DORRINDEL_TESTS=OFF -DORRINDEL_BENCH=OFF
@@ -36,3 +33,8 @@ for target in jetlike jetsql; do
         -dict="tests/fuzz/$target.dict" \
         "build-fuzz/corpus/$target" "tests/fuzz/corpus/$target"
 done
+
+# The tests last, so that their summary closes the output.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DORRINDEL_SANITIZE=ON -DORRINDEL_WERROR=ON
+cmake --build build-test -j"$(nproc)"
+(cd build-test && QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure)
