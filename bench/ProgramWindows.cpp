@@ -53,7 +53,6 @@ struct ProgramWindows::Impl {
 
 ProgramWindows::ProgramWindows(const QString& book) : d(std::make_unique<Impl>()) {
     setUi(&d->quiet);
-    setEndProgramHandler([] {});
     d->main = StartProgram(book);
     if (!d->main)
         throw std::runtime_error("the program did not start on " + book.toStdString());

@@ -6,21 +6,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-std::function<void()> endProgramHandler;
-}
-
-void EndProgram() {
-    if (endProgramHandler)
-        endProgramHandler();
-    else
-        QCoreApplication::exit(0);
-}
-
-void setEndProgramHandler(std::function<void()> handler) {
-    endProgramHandler = std::move(handler);
-}
-
 std::unique_ptr<MainWindow> StartProgram(const QString& givenBook) {
     Preferences preferences;
     SettingsStore::load(preferences);
@@ -31,8 +16,6 @@ std::unique_ptr<MainWindow> StartProgram(const QString& givenBook) {
     QCoreApplication::processEvents();
 
     auto main = std::make_unique<MainWindow>(std::move(preferences), std::move(bookmarks));
-    // Closing the main window, by any means, ends the program.
-    QObject::connect(main.get(), &MainWindow::closed, [] { EndProgram(); });
     main->setSplashWindow(splash.get());
     const bool loaded = main->loadBook(givenBook);
     splash.reset();

@@ -43,6 +43,9 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<MainWindow> mainWindow = StartProgram(command.bookPath);
     if (!mainWindow)
         return 1;
+    // Closing the main window, by any means, ends the program.
+    QObject::connect(mainWindow.get(), &MainWindow::closed, &app,
+                     [] { QCoreApplication::exit(0); });
     reportFirstPaintIfAsked(mainWindow.get());
     const ProgramEnding ending(*mainWindow);
     return app.exec();

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -41,9 +42,6 @@ class ProgramEndingTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() {
-        setEndProgramHandler([] {});
-    }
     void endsAsExitDoes_data();
     void endsAsExitDoes();
 };
@@ -66,8 +64,7 @@ void ProgramEndingTest::endsAsExitDoes() {
     QFETCH(int, signalNumber);
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    bool ended = false;
-    setEndProgramHandler([&ended] { ended = true; });
+    QSignalSpy ended(main.get(), &MainWindow::closed);
     const ProgramEnding ending(*main);
     typeNote(main.get(), "still in the box");
 
@@ -77,7 +74,7 @@ void ProgramEndingTest::endsAsExitDoes() {
         QEvent quit(QEvent::Quit);
         QGuiApplication::sendEvent(qApp, &quit);
     }
-    QTRY_VERIFY(ended);
+    QTRY_COMPARE(ended.size(), 1);
     QCOMPARE(storedNote(1000), QVariant("still in the box"));
     QCOMPARE(storedSetting("ViewNote"), QString("True"));
     QVERIFY2(scriptedUi->messages.isEmpty(), qPrintable(scriptedUi->messages.value(0).text));

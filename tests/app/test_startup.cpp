@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 class StartupTest : public QObject {
@@ -39,9 +40,7 @@ void StartupTest::init() {
     scriptedUi->clear();
 }
 
-void StartupTest::cleanup() {
-    setEndProgramHandler([] {});
-}
+void StartupTest::cleanup() {}
 
 void StartupTest::firstPage_data() {
     QTest::addColumn<QString>("storedNoteHeight"); // empty: an empty settings store
@@ -247,8 +246,7 @@ void StartupTest::closing() {
     QFETCH(bool, queryOpen);
     auto main = startProgramOn(simpleSections(5));
     QVERIFY(main);
-    int ended = 0;
-    setEndProgramHandler([&ended] { ++ended; });
+    QSignalSpy ended(main.get(), &MainWindow::closed);
     mnuPara(main, 5)->trigger();
     QVERIFY(SettingsStore::read("ParagraphsPerPage").isEmpty());
     if (queryOpen) {
@@ -261,7 +259,7 @@ void StartupTest::closing() {
         mnuFile(main, 4)->trigger();
     else
         main->windowHandle()->close();
-    QCOMPARE(ended, 1);
+    QCOMPARE(ended.size(), 1);
     QVERIFY(!main->isVisible());
     QCOMPARE(SettingsStore::read("ParagraphsPerPage"), QString("5"));
     QCOMPARE(SettingsStore::read("NoteHeight"), QString("700"));

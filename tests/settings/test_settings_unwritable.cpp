@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sched.h>
@@ -67,7 +68,6 @@ void SettingsUnwritableTest::cleanup() {
     m_unwritable.clear();
     if (QFileInfo(settingsFile()).isDir())
         QDir(settingsFile()).removeRecursively();
-    setEndProgramHandler([] {});
 }
 
 void SettingsUnwritableTest::toldOnceAtExit_data() {
@@ -88,8 +88,7 @@ void SettingsUnwritableTest::toldOnceAtExit() {
     QFETCH(QString, fault);
     QFETCH(QString, reason);
     auto main = startProgramOn(simpleSections(3));
-    bool ended = false;
-    setEndProgramHandler([&ended] { ended = true; });
+    QSignalSpy ended(main.get(), &MainWindow::closed);
 
     const QString file = settingsFile();
     if (fault == "folder") {
@@ -106,7 +105,7 @@ void SettingsUnwritableTest::toldOnceAtExit() {
     }
 
     main->close();
-    QVERIFY(ended);
+    QCOMPARE(ended.size(), 1);
     if (reason.isEmpty()) {
         QVERIFY2(scriptedUi->messages.isEmpty(), qPrintable(scriptedUi->messages.value(0).text));
         return;

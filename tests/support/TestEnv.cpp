@@ -100,7 +100,6 @@ int runOrrindelTest(int argc, char** argv, QObject* test) {
     QApplication::setApplicationName("mirval");
     ScriptedUi scripted;
     scriptedUi = &scripted;
-    setEndProgramHandler([] {});
     QDir::setCurrent(home.path());
     return QTest::qExec(test, argc, argv);
 }
