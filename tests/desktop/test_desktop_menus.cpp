@@ -60,8 +60,8 @@ void DesktopMenusTest::windowOpensFromItsMenuAndStays_data() {
     QTest::addColumn<QString>("itemKeys");
     QTest::addColumn<QString>("caption");
 
-    // File and Help share their access keys with buttons of the window ("&First",
-    // "&Headers"), so the mouse opens those menus.
+    // File and Help by the mouse here; their access keys, which buttons of the window share
+    // ("&First", "&Headers"), have a case of their own (menuOpensByItsAccessKey).
     QTest::newRow("File > Print") << QChar() << int(FileMenu) << "p"
                                   << "Print";
     QTest::newRow("File > Export to Text File") << QChar() << int(FileMenu) << "e"
