@@ -17,13 +17,6 @@
 #include <csignal>
 
 namespace {
-QVariant storedNote(qint64 id) {
-    SqliteDatabase db(firstCandidateBookPath(), SqliteDatabase::Mode::ReadOnly);
-    SqliteStatement select(db, "SELECT note FROM tblMain WHERE ID = ?");
-    select.bind(1, QVariant(id));
-    return select.step() ? select.column(0) : QVariant();
-}
-
 void typeNote(MainWindow* main, const QString& text) {
     txtNote(main)->selectAll();
     for (const QChar c : text)

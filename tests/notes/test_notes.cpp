@@ -23,13 +23,6 @@
 #include <QToolButton>
 
 namespace {
-QVariant storedNote(qint64 id) {
-    SqliteDatabase db(firstCandidateBookPath(), SqliteDatabase::Mode::ReadOnly);
-    SqliteStatement select(db, "SELECT note FROM tblMain WHERE ID = ?");
-    select.bind(1, QVariant(id));
-    return select.step() ? select.column(0) : QVariant();
-}
-
 qint64 currentId(MainWindow* main) {
     return main->book().field("ID").toLongLong();
 }

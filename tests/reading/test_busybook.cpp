@@ -13,13 +13,6 @@
 #include <thread>
 
 namespace {
-QVariant storedNote(qint64 id) {
-    SqliteDatabase db(firstCandidateBookPath(), SqliteDatabase::Mode::ReadOnly);
-    SqliteStatement select(db, "SELECT note FROM tblMain WHERE ID = ?");
-    select.bind(1, QVariant(id));
-    return select.step() ? select.column(0) : QVariant();
-}
-
 // Another program's connection holding a lock from a thread of its own, since the write being
 // tested waits in this one. The lock is taken when the constructor returns.
 class OtherProgramLock {

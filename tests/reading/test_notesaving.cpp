@@ -15,13 +15,6 @@
 #include <sys/mount.h>
 
 namespace {
-QVariant storedNote(qint64 id) {
-    SqliteDatabase db(firstCandidateBookPath(), SqliteDatabase::Mode::ReadOnly);
-    SqliteStatement select(db, "SELECT note FROM tblMain WHERE ID = ?");
-    select.bind(1, QVariant(id));
-    return select.step() ? select.column(0) : QVariant();
-}
-
 bool remount(const QString& folder, bool readOnly) {
     const QByteArray path = QFile::encodeName(folder);
     return mount(nullptr, path.constData(), nullptr,

@@ -36,13 +36,6 @@ qint64 currentId(ReadingSession& session) {
     return session.book().field("ID").toLongLong();
 }
 
-QVariant storedNote(qint64 id) {
-    SqliteDatabase db(firstCandidateBookPath(), SqliteDatabase::Mode::ReadOnly);
-    SqliteStatement select(db, "SELECT note FROM tblMain WHERE ID = ?");
-    select.bind(1, QVariant(id));
-    return select.step() ? select.column(0) : QVariant();
-}
-
 // Page 1 twice, 2, 5, 20, 32 and 269 twice: 3 and 4 are empty, and so are 6 to 19 and 21 to 31.
 QList<SectionRow> pagedBook() {
     QList<SectionRow> rows;

@@ -4,6 +4,7 @@
 #include "app/StartProgram.h"
 #include "book/BookDatabase.h"
 #include "book/DatabaseLocation.h"
+#include "platform/Sqlite.h"
 #include "reading/ReadingSession.h"
 
 #include <QApplication>
@@ -23,6 +24,13 @@ Ui& realUi() {
 
 QString firstCandidateBookPath() {
     return databaseCandidates().value(0);
+}
+
+QVariant storedNote(qint64 id) {
+    SqliteDatabase db(firstCandidateBookPath(), SqliteDatabase::Mode::ReadOnly);
+    SqliteStatement select(db, "SELECT note FROM tblMain WHERE ID = ?");
+    select.bind(1, QVariant(id));
+    return select.step() ? select.column(0) : QVariant();
 }
 
 std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections) {

@@ -18,6 +18,10 @@ struct Preferences;
 // The first candidate of the book search order under the temporary home.
 QString firstCandidateBookPath();
 
+// The note field of the section with this ID in the book at the first candidate, as stored
+// (a null QVariant for Null or no such section).
+QVariant storedNote(qint64 id);
+
 // Writes a book at the first candidate and starts the program on it (settings as they are in
 // the temporary store). The main window is shown, active, and its first page drawn.
 std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections);
