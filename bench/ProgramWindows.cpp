@@ -52,8 +52,7 @@ struct ProgramWindows::Impl {
 };
 
 ProgramWindows::ProgramWindows(const QString& book) : d(std::make_unique<Impl>()) {
-    setUi(&d->quiet);
-    d->main = StartProgram(book);
+    d->main = StartProgram(d->quiet, book);
     if (!d->main)
         throw std::runtime_error("the program did not start on " + book.toStdString());
     QApplication::processEvents();
@@ -62,7 +61,6 @@ ProgramWindows::ProgramWindows(const QString& book) : d(std::make_unique<Impl>()
 ProgramWindows::~ProgramWindows() {
     d->main.reset();
     QApplication::processEvents();
-    setUi(nullptr);
 }
 
 BookDatabase& ProgramWindows::database() {

@@ -12,11 +12,13 @@
 #include <memory>
 
 class MainWindow;
+class Ui;
 class UnattendedMessages;
 
 class ProgramEnding : public QObject {
 public:
-    explicit ProgramEnding(MainWindow& window);
+    // The Ui is the window's: its messages go to standard error while the program ends so.
+    ProgramEnding(MainWindow& window, Ui& ui);
     ~ProgramEnding() override;
 
 private:
@@ -24,6 +26,7 @@ private:
     void saveBeforeExit();
 
     MainWindow& m_window;
+    Ui& m_ui;
     TerminationSignals m_signals;
     AbruptExitGuard m_exitGuard;
     std::unique_ptr<UnattendedMessages> m_unattended; // from the first signal on

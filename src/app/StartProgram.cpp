@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-std::unique_ptr<MainWindow> StartProgram(const QString& givenBook) {
+std::unique_ptr<MainWindow> StartProgram(Ui& ui, const QString& givenBook) {
     Preferences preferences;
     SettingsStore::load(preferences);
     Bookmarks bookmarks;
@@ -15,7 +15,7 @@ std::unique_ptr<MainWindow> StartProgram(const QString& givenBook) {
     splash->show();
     QCoreApplication::processEvents();
 
-    auto main = std::make_unique<MainWindow>(std::move(preferences), std::move(bookmarks));
+    auto main = std::make_unique<MainWindow>(ui, std::move(preferences), std::move(bookmarks));
     main->setSplashWindow(splash.get());
     const bool loaded = main->loadBook(givenBook);
     splash.reset();

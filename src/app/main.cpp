@@ -5,6 +5,7 @@
 #include "app/ProgramInfo.h"
 #include "app/StartProgram.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/QtUi.h"
 
 #include <QApplication>
 
@@ -40,13 +41,14 @@ int main(int argc, char* argv[]) {
         print(stderr, command.output);
         return 2;
     }
-    std::unique_ptr<MainWindow> mainWindow = StartProgram(command.bookPath);
+    QtUi ui;
+    std::unique_ptr<MainWindow> mainWindow = StartProgram(ui, command.bookPath);
     if (!mainWindow)
         return 1;
     // Closing the main window, by any means, ends the program.
     QObject::connect(mainWindow.get(), &MainWindow::closed, &app,
                      [] { QCoreApplication::exit(0); });
     reportFirstPaintIfAsked(mainWindow.get());
-    const ProgramEnding ending(*mainWindow);
+    const ProgramEnding ending(*mainWindow, ui);
     return app.exec();
 }

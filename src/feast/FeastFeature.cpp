@@ -9,8 +9,10 @@ FeastFeature::FeastFeature(Preferences& preferences, std::function<BookDatabase*
       m_printer(printer), m_ui(ui), m_parent(parent) {}
 
 void FeastFeature::showWizard() {
-    if (!m_wizard)
+    if (!m_wizard) {
+        const QDate today = m_today.isValid() ? m_today : QDate::currentDate();
         m_wizard = new FeastWizard(m_preferences, m_writings, m_database ? m_database() : nullptr,
-                                   m_printer, m_ui, m_parent);
+                                   m_printer, m_ui, today, m_parent);
+    }
     bringToFront(m_wizard);
 }

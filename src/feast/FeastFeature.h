@@ -1,6 +1,7 @@
 #pragma once
 // Tools > "&Feast Preparation Wizard...": one wizard at a time, and the writings it assembled,
 // which stay for the run after the wizard has closed.
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -23,6 +24,10 @@ public:
     // Opens the wizard on step 1, or brings the open one to the front.
     void showWizard();
 
+    // The date the wizard takes as today when it opens; an invalid date (the default) is the
+    // calendar's.
+    void setToday(const QDate& date) { m_today = date; }
+
     // The assembled writings; element 0 is always empty and never read.
     const QStringList& writings() const { return m_writings; }
 
@@ -34,4 +39,5 @@ private:
     QWidget* m_parent;
     QStringList m_writings{QString()};
     QPointer<FeastWizard> m_wizard;
+    QDate m_today;
 };

@@ -8,7 +8,6 @@
 #include "output/Printing.h"
 #include "output/TextFile.h"
 #include "platform/CenterForm.h"
-#include "platform/Clock.h"
 #include "platform/DialogFrame.h"
 #include "platform/InterfaceFont.h"
 #include "platform/TextBox.h"
@@ -101,7 +100,7 @@ QHBoxLayout* fieldRow(QWidget* field, std::optional<double> left, bool fills) {
 } // namespace
 
 FeastWizard::FeastWizard(Preferences& preferences, QStringList& writings, BookDatabase* database,
-                         PagePrinter& printer, Ui& ui, QWidget* parent)
+                         PagePrinter& printer, Ui& ui, const QDate& today, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_preferences(preferences), m_writings(writings), m_printer(printer), m_ui(ui) {
@@ -113,7 +112,7 @@ FeastWizard::FeastWizard(Preferences& preferences, QStringList& writings, BookDa
     m_found = named(new Recordset(database, this), "datFeast");
     buildControls();
     fixDialogSizeTwips(this, WindowWidth, WindowHeight);
-    setUp();
+    setUp(today);
 }
 
 FeastWizard::~FeastWizard() = default;
@@ -248,7 +247,7 @@ void FeastWizard::buildControls() {
     layout->addWidget(m_steps, 1);
 }
 
-void FeastWizard::setUp() {
+void FeastWizard::setUp(const QDate& today) {
     CenterForm(this);
     restoreWholeBook();
     m_communityName->setText(m_preferences.communityName);
@@ -256,7 +255,7 @@ void FeastWizard::setUp() {
     for (int row = 1; row <= FeastCount; ++row)
         m_feastName->addItem(feastListItem(row));
     m_writingCount->setCurrentIndex(4);
-    m_feastName->setCurrentIndex(preselectedFeastRow(Clock::today()) - 1);
+    m_feastName->setCurrentIndex(preselectedFeastRow(today) - 1);
     setWindowState(Qt::WindowNoState);
     showStep(1);
 }

@@ -24,8 +24,9 @@ public:
 
     // `writings` are the assembled writings (element 0 is always empty and never read); they
     // outlive the wizard. The community name is read from and stored in the preferences.
+    // `today` chooses the Feast offered first.
     FeastWizard(Preferences& preferences, QStringList& writings, BookDatabase* database,
-                PagePrinter& printer, Ui& ui, QWidget* parent);
+                PagePrinter& printer, Ui& ui, const QDate& today, QWidget* parent);
     ~FeastWizard() override;
 
     // Shows step 1 to 5 and its number.
@@ -38,7 +39,7 @@ private:
     void buildControls();
     QGroupBox* buildStepFrame(int index, const QString& caption, const QString& instruction,
                               QWidget* field, QHBoxLayout* fieldRow);
-    void setUp();
+    void setUp(const QDate& today);
     void next(int fromStep);
     void storeCommunityName();
     void chooseWritings();

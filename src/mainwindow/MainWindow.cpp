@@ -40,9 +40,9 @@ bool isModifierOnly(int key) {
 }
 } // namespace
 
-MainWindow::MainWindow(Preferences preferences, Bookmarks bookmarks, QWidget* parent)
-    : QMainWindow(parent), m_preferences(std::move(preferences)), m_bookmarks(std::move(bookmarks)),
-      m_session(ui(), m_preferences) {
+MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWidget* parent)
+    : QMainWindow(parent), m_ui(ui), m_preferences(std::move(preferences)),
+      m_bookmarks(std::move(bookmarks)), m_session(m_ui, m_preferences) {
     setObjectName("frmMain");
     setWindowTitle(ProgramTitle);
     markProgramWindow(this);
@@ -64,16 +64,15 @@ MainWindow::MainWindow(Preferences preferences, Bookmarks bookmarks, QWidget* pa
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createFeatures() {
-    Ui& programUi = ui();
-    m_printer = std::make_unique<PagePrinter>(programUi);
-    m_search = new SearchFeature(m_session, programUi, this);
+    m_printer = std::make_unique<PagePrinter>(m_ui);
+    m_search = new SearchFeature(m_session, m_ui, this);
     m_about = new AboutFeature(this);
-    m_options = new OptionsFeature(m_preferences, programUi, this);
+    m_options = new OptionsFeature(m_preferences, m_ui, this);
     connect(m_options, &OptionsFeature::preferencesChanged, this, &MainWindow::showPreferences);
-    m_output = new OutputFeature(*this, m_preferences, *m_printer, programUi, this);
-    m_bookmarksFeature = new BookmarksFeature(m_bookmarks, *this, programUi, this);
+    m_output = new OutputFeature(*this, m_preferences, *m_printer, m_ui, this);
+    m_bookmarksFeature = new BookmarksFeature(m_bookmarks, *this, m_ui, this);
     m_feast = new FeastFeature(
-        m_preferences, [this] { return m_session.database(); }, *m_printer, programUi, this);
+        m_preferences, [this] { return m_session.database(); }, *m_printer, m_ui, this);
 }
 
 // --- start-up ---
@@ -86,7 +85,7 @@ bool MainWindow::openDatabase(const QString& givenBook) {
     if (!found) {
         if (m_splash)
             m_splash->hide();
-        ui().message(givenBook.isEmpty() ? missingDatabaseMessage() : missingBookMessage(givenBook),
+        m_ui.message(givenBook.isEmpty() ? missingDatabaseMessage() : missingBookMessage(givenBook),
                      MsgIcon::Critical);
         return false;
     }
@@ -96,7 +95,7 @@ bool MainWindow::openDatabase(const QString& givenBook) {
         // A file of that name that is not a book: say so rather than fail later.
         if (m_splash)
             m_splash->hide();
-        ui().message(e.description(), MsgIcon::Critical);
+        m_ui.message(e.description(), MsgIcon::Critical);
         return false;
     }
     return true;
@@ -136,7 +135,7 @@ void MainWindow::fillSectionList() {
     try {
         titles = database()->writingTitles();
     } catch (const BookError& e) {
-        ui().message(e.description(), MsgIcon::Critical);
+        m_ui.message(e.description(), MsgIcon::Critical);
     }
     m_sections->clear();
     m_sections->addItems(titles);
@@ -178,7 +177,7 @@ void MainWindow::savePendingWork() {
     m_session.finish();
     const QString failure = SettingsStore::saveAll(m_preferences, m_bookmarks);
     if (!failure.isEmpty())
-        ui().message(failure, MsgIcon::Exclamation);
+        m_ui.message(failure, MsgIcon::Exclamation);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -36,8 +36,9 @@ class TextBox;
 class MainWindow : public QMainWindow, public ReadingPosition {
     Q_OBJECT
 public:
-    // The window owns the reader's preferences and bookmarks, as loaded from the settings store.
-    MainWindow(Preferences preferences, Bookmarks bookmarks, QWidget* parent = nullptr);
+    // The window owns the reader's preferences and bookmarks, as loaded from the settings store;
+    // its messages and dialogs go through the given Ui, which outlives it.
+    MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     ReadingSession& session() { return m_session; }
@@ -122,6 +123,7 @@ private:
     void moveNoteBarBy(double yTwips);
     void keepNoteHeightInPane();
 
+    Ui& m_ui;
     Preferences m_preferences;
     Bookmarks m_bookmarks;
     double m_bottomRowGrowth = 1; // the bottom row's sizes against its design sizes

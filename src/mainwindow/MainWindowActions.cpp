@@ -39,11 +39,11 @@ void MainWindow::createActions() {
     m_exportNotesAction = new QAction(tr("Export All &Notes..."), this);
     m_exportNotesAction->setObjectName("mnuFileExportNotes");
     connect(m_exportNotesAction, &QAction::triggered, this,
-            [this] { exportAllNotes(m_session, ui()); });
+            [this] { exportAllNotes(m_session, m_ui); });
     m_importNotesAction = new QAction(tr("&Import Notes from Another Book..."), this);
     m_importNotesAction->setObjectName("mnuFileImportNotes");
     connect(m_importNotesAction, &QAction::triggered, this,
-            [this] { importNotesFromAnotherBook(m_session, ui()); });
+            [this] { importNotesFromAnotherBook(m_session, m_ui); });
     m_exitAction = newAction(this, "mnuFile", 4, tr("E&xit"), QKeySequence("Ctrl+X"));
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 

@@ -112,7 +112,7 @@ void MainWindow::createControls() {
     connect(m_scrollBar, &QScrollBar::sliderReleased, m_pageIndicator, &QWidget::hide);
 
     connect(m_dataControl, &DataControl::moveFailed, this,
-            [](const QString& description) { ui().message(description, MsgIcon::None); });
+            [this](const QString& description) { m_ui.message(description, MsgIcon::None); });
     for (QWidget* box : {static_cast<QWidget*>(m_findText), static_cast<QWidget*>(m_page),
                          static_cast<QWidget*>(m_note)})
         box->installEventFilter(this);

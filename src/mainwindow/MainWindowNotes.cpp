@@ -62,7 +62,7 @@ void MainWindow::findYourNote() {
 void MainWindow::showNoteSearch() {
     const bool created = !m_noteSearch;
     if (created) {
-        m_noteSearch = new NoteSearchDialog(m_session, ui(), this);
+        m_noteSearch = new NoteSearchDialog(m_session, m_ui, this);
         connect(m_noteSearch, &NoteSearchDialog::noteSelectionRequested, this,
                 [this](int start, int length) {
                     activateWindow();

@@ -1,4 +1,4 @@
-#include "platform/Ui.h"
+#include "platform/QtUi.h"
 
 #include <QApplication>
 #include <QColor>
@@ -19,8 +19,6 @@
 namespace {
 
 const char* const programTitle = "Orrindel";
-
-int unattendedScopes = 0;
 
 // A message told without a box, in the form of the program's other messages on a terminal.
 void writeToStandardError(const QString& text) {
@@ -74,117 +72,111 @@ std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QString
     return name;
 }
 
-class QtUi final : public Ui {
-public:
-    MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override {
-        if (unattendedScopes > 0) {
-            writeToStandardError(text);
-            return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
-        }
-        QMessageBox box(dialogParent());
-        box.setWindowTitle(programTitle);
-        box.setText(text);
-        switch (icon) {
-        case MsgIcon::None:
-            box.setIcon(QMessageBox::NoIcon);
-            break;
-        case MsgIcon::Information:
-            box.setIcon(QMessageBox::Information);
-            break;
-        case MsgIcon::Exclamation:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case MsgIcon::Critical:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case MsgIcon::Question:
-            box.setIcon(QMessageBox::Question);
-            break;
-        }
-        if (buttons == MsgButtons::YesNo) {
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-            box.setEscapeButton(QMessageBox::No);
-            return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
-        }
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-        return MsgAnswer::Ok;
-    }
-
-    std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
-                                  const QString& title) override {
-        return runFileDialog(QFileDialog::AcceptSave, filter, initialFolder, title);
-    }
-
-    std::optional<QString> openFile(const QString& filter, const QString& initialFolder,
-                                    const QString& title) override {
-        return runFileDialog(QFileDialog::AcceptOpen, filter, initialFolder, title);
-    }
-
-    std::optional<int> choosePrinter(QPrinter& printer) override {
-        QPrintDialog dialog(&printer, dialogParent());
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return qMax(1, printer.copyCount());
-    }
-
-    std::optional<FontChoice> chooseFont(const FontChoice& initial) override {
-        QFont font(initial.name);
-        font.setPointSizeF(initial.size);
-        font.setBold(initial.bold);
-        font.setItalic(initial.italic);
-        // The dialog lists the installed faces only: it starts on the face the text is really
-        // drawn in, which a stored name that is missing here, or another name for a face, is
-        // drawn with.
-        font.setFamily(QFontInfo(font).family());
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, font, dialogParent());
-        if (!ok)
-            return std::nullopt;
-        // What the reader left as it was keeps its stored form.
-        FontChoice result = initial;
-        if (chosen.family() != font.family())
-            result.name = chosen.family();
-        if (!qFuzzyCompare(chosen.pointSizeF(), font.pointSizeF()))
-            result.size = chosen.pointSizeF();
-        result.bold = chosen.bold();
-        result.italic = chosen.italic();
-        return result;
-    }
-
-    std::optional<std::int32_t> chooseColor(std::int32_t initial) override {
-        const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-        const QColor chosen = QColorDialog::getColor(start, dialogParent());
-        if (!chosen.isValid())
-            return std::nullopt;
-        return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
-    }
-
-    void beep() override { QApplication::beep(); }
-    void beginBusy() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    void endBusy() override { QApplication::restoreOverrideCursor(); }
-};
-
-QtUi qtUi;
-Ui* current = &qtUi;
-
 } // namespace
 
-UnattendedMessages::UnattendedMessages() {
-    ++unattendedScopes;
+MsgAnswer QtUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
+    if (m_unattendedScopes > 0) {
+        writeToStandardError(text);
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(programTitle);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgAnswer::Ok;
 }
 
-UnattendedMessages::~UnattendedMessages() {
-    --unattendedScopes;
+std::optional<QString> QtUi::saveAs(const QString& filter, const QString& initialFolder,
+                                const QString& title) {
+    return runFileDialog(QFileDialog::AcceptSave, filter, initialFolder, title);
 }
 
-Ui& ui() {
-    return *current;
+std::optional<QString> QtUi::openFile(const QString& filter, const QString& initialFolder,
+                                  const QString& title) {
+    return runFileDialog(QFileDialog::AcceptOpen, filter, initialFolder, title);
 }
 
-void setUi(Ui* replacement) {
-    current = replacement ? replacement : &qtUi;
+std::optional<int> QtUi::choosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return qMax(1, printer.copyCount());
+}
+
+std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
+    QFont font(initial.name);
+    font.setPointSizeF(initial.size);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    // The dialog lists the installed faces only: it starts on the face the text is really
+    // drawn in, which a stored name that is missing here, or another name for a face, is
+    // drawn with.
+    font.setFamily(QFontInfo(font).family());
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, dialogParent());
+    if (!ok)
+        return std::nullopt;
+    // What the reader left as it was keeps its stored form.
+    FontChoice result = initial;
+    if (chosen.family() != font.family())
+        result.name = chosen.family();
+    if (!qFuzzyCompare(chosen.pointSizeF(), font.pointSizeF()))
+        result.size = chosen.pointSizeF();
+    result.bold = chosen.bold();
+    result.italic = chosen.italic();
+    return result;
+}
+
+std::optional<std::int32_t> QtUi::chooseColor(std::int32_t initial) {
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(start, dialogParent());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+}
+
+void QtUi::beep() {
+QApplication::beep();
+}
+
+void QtUi::beginBusy() {
+QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtUi::endBusy() {
+QApplication::restoreOverrideCursor();
+}
+
+void QtUi::beginUnattended() {
+    ++m_unattendedScopes;
+}
+
+void QtUi::endUnattended() {
+    --m_unattendedScopes;
 }
 
 QString qtFilterFromProgramFilter(const QString& filter) {

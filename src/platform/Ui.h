@@ -41,6 +41,9 @@ public:
     // The hourglass pointer for the whole screen, shown while work runs; calls nest.
     virtual void beginBusy() {}
     virtual void endBusy() {}
+    // Between these, nobody may be there to answer (see UnattendedMessages); calls nest.
+    virtual void beginUnattended() {}
+    virtual void endUnattended() {}
 };
 
 // Shows the hourglass pointer while a scope runs; every path restores it.
@@ -60,15 +63,14 @@ private:
 // display gone), and a box that nobody answers would hold that end up.
 class UnattendedMessages {
 public:
-    UnattendedMessages();
-    ~UnattendedMessages();
+    explicit UnattendedMessages(Ui& ui) : m_ui(ui) { m_ui.beginUnattended(); }
+    ~UnattendedMessages() { m_ui.endUnattended(); }
     UnattendedMessages(const UnattendedMessages&) = delete;
     UnattendedMessages& operator=(const UnattendedMessages&) = delete;
-};
 
-// The Ui in force: the Qt one unless a test installed another.
-Ui& ui();
-void setUi(Ui* replacement); // nullptr restores the Qt one
+private:
+    Ui& m_ui;
+};
 
 // Maps the program's filter form "Text File (*.txt)|*.txt" to Qt's "Text File (*.txt)".
 QString qtFilterFromProgramFilter(const QString& filter);

@@ -58,7 +58,7 @@ void ProgramEndingTest::endsAsExitDoes() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     QSignalSpy ended(main.get(), &MainWindow::closed);
-    const ProgramEnding ending(*main);
+    const ProgramEnding ending(*main, *scriptedUi);
     typeNote(main.get(), "still in the box");
 
     if (signalNumber) {

@@ -175,7 +175,7 @@ void StartupTest::sectionListThatCannotBeRead() {
         file.seek(overflow);
         file.write(QByteArray("\x7f\xff\xff\xff", 4)); // a page far past the file's end
     }
-    std::unique_ptr<MainWindow> main = StartProgram();
+    std::unique_ptr<MainWindow> main = StartProgram(*scriptedUi);
     QVERIFY(main);
     QTRY_COMPARE(scriptedUi->messages.size(), 1);
     QVERIFY2(scriptedUi->messages[0].text.contains("malformed"),
@@ -191,7 +191,7 @@ void StartupTest::givenBookIsOpened() {
     writeBook(firstCandidateBookPath(), simpleSections(3));
     const QString given = QDir::current().absoluteFilePath("shelf/other book.mdb");
     writeBook(given, {{7, "Another book.", 1, "Elsewhere"}});
-    auto main = StartProgram(given);
+    auto main = StartProgram(*scriptedUi, given);
     QVERIFY(main);
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(txtMain(main)->text(), QString("Another book.\r\n\r\n"));
@@ -224,7 +224,7 @@ void StartupTest::givenBookThatCannotBeOpened() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    auto main = StartProgram(given);
+    auto main = StartProgram(*scriptedUi, given);
     QVERIFY(!main);
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(scriptedUi->messages[0].text, message.arg(QDir::toNativeSeparators(given)));

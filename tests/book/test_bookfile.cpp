@@ -150,7 +150,7 @@ void BookFileTest::bookLockedByAnotherProgram() {
     other.exec(lock);
     QCOMPARE(locateDatabase(), first);
     scriptedUi->clear();
-    auto main = StartProgram();
+    auto main = StartProgram(*scriptedUi);
     if (opens) {
         QVERIFY(main);
         QCOMPARE(main->book().recordCount(), 3);
@@ -171,7 +171,7 @@ void BookFileTest::programOpensTheBookInTheCurrentDirectory() {
     if (systemCandidateExists())
         QSKIP("a book is installed in a system folder");
     writeBook("mirval.mdb", simpleSections(3));
-    auto main = StartProgram();
+    auto main = StartProgram(*scriptedUi);
     QVERIFY(main);
     QVERIFY(main->database());
     QCOMPARE(main->database()->path(), QString("mirval.mdb"));

@@ -7,7 +7,6 @@
 #include "feast/FeastFile.h"
 #include "feast/FeastSelectDialog.h"
 #include "feast/FeastWizard.h"
-#include "platform/Clock.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "settings/SettingsStore.h"
@@ -162,7 +161,6 @@ private:
 void FeastWizardTest::init() {
     clearSettings();
     scriptedUi->clear();
-    Clock::setToday(QDate(2023, 12, 25));
 }
 
 void FeastWizardTest::cleanup() {
@@ -170,12 +168,12 @@ void FeastWizardTest::cleanup() {
     QPointer<FeastWizard> wizard = openedWizard(main.get());
     main.reset();
     QVERIFY(!wizard);
-    Clock::setToday(QDate());
 }
 
 void FeastWizardTest::start(const QList<SectionRow>& rows) {
     main = startProgramOn(rows);
     QVERIFY(main);
+    main->feast().setToday(QDate(2023, 12, 25));
 }
 
 FeastWizard* FeastWizardTest::wizardOnStepFive(int matches, const QList<int>& rows) {

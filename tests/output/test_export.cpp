@@ -213,7 +213,6 @@ void ExportTest::saveDialogReadsNoFileContents() {
     QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
 #endif
 
-    setUi(nullptr); // the real save dialog
     QString pictureType;
     bool listed = false;
     whenModal([&](QWidget* modal) {
@@ -228,8 +227,8 @@ void ExportTest::saveDialogReadsNoFileContents() {
         }
         dialog->reject();
     });
-    const std::optional<QString> chosen = ui().saveAs("All files (*)|*", folder, "Save");
-    setUi(scriptedUi);
+    // The real save dialog.
+    const std::optional<QString> chosen = realUi().saveAs("All files (*)|*", folder, "Save");
     QVERIFY(!chosen);
     QVERIFY(listed); // beside the pipe, which the dialog does not show
     QVERIFY(!pictureType.isEmpty());

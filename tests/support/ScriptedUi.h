@@ -23,9 +23,6 @@ struct PrintAnswer {
 
 class ScriptedUi : public Ui {
 public:
-    ScriptedUi() { setUi(this); }
-    ~ScriptedUi() override { setUi(nullptr); }
-
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override;
     std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                   const QString& title) override;

@@ -4,6 +4,7 @@
 #include "app/StartProgram.h"
 #include "book/BookDatabase.h"
 #include "book/DatabaseLocation.h"
+#include "platform/QtUi.h"
 #include "platform/Sqlite.h"
 #include "reading/ReadingSession.h"
 
@@ -16,9 +17,7 @@
 ScriptedUi* scriptedUi = nullptr;
 
 Ui& realUi() {
-    setUi(nullptr);
-    Ui& real = ui();
-    setUi(scriptedUi);
+    static QtUi real;
     return real;
 }
 
@@ -35,7 +34,7 @@ QVariant storedNote(qint64 id) {
 
 std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections) {
     writeBook(firstCandidateBookPath(), sections);
-    std::unique_ptr<MainWindow> main = StartProgram();
+    std::unique_ptr<MainWindow> main = StartProgram(*scriptedUi);
     if (main) {
         // Let the main window's own activation settle, so that a case's windows never see
         // it as "another window of the program became active".

@@ -1,0 +1,24 @@
+#pragma once
+// The program's messages and common dialogs as Qt shows them. main() makes the one the program
+// uses and hands it to the windows.
+#include "platform/Ui.h"
+
+class QtUi final : public Ui {
+public:
+    MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
+                                  const QString& title) override;
+    std::optional<QString> openFile(const QString& filter, const QString& initialFolder,
+                                    const QString& title) override;
+    std::optional<int> choosePrinter(QPrinter& printer) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
+    void beep() override;
+    void beginBusy() override;
+    void endBusy() override;
+    void beginUnattended() override;
+    void endUnattended() override;
+
+private:
+    int m_unattendedScopes = 0;
+};
