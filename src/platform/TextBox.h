@@ -15,7 +15,7 @@ public:
     int selStart() const;
     int selLength() const;
     QString selText() const;
-    void setSelStart(int start);   // collapses the selection to a caret, as the old box did
+    void setSelStart(int start);   // puts the caret there; any selection collapses onto it
     void setSelLength(int length); // extends from the current start
     void select(int start, int length);
 

@@ -8,7 +8,7 @@ constexpr int FirstPageNumber = 3;
 constexpr int LastPageNumber = 269;
 constexpr int HeaderLimit = 500;
 
-// Removes leading and trailing blanks (spaces only, as the program's Trim did).
+// Removes leading and trailing spaces only: tabs and line breaks a reader typed are kept.
 QString trimBlanks(const QString& text);
 
 // The leading number of a typed text, 0 when it does not begin with one ("15abc" is 15,
