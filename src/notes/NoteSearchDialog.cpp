@@ -34,8 +34,12 @@ NoteSearchDialog::NoteSearchDialog(ReadingSession& session, Ui& ui, QWidget* par
     auto* next = new QPushButton(tr("Find &Next"), this);
     auto* previous = new QPushButton(tr("Find &Previous"), this);
     QPushButton* const buttons[] = {first, closeButton, next, previous};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         buttons[i]->setObjectName(QStringLiteral("cmdNoteSearch(%1)").arg(i));
+        // Never narrower than the caption, nor than the style's own least width.
+        buttons[i]->setMinimumWidth(
+            qMax(captionWidth(buttons[i]), buttons[i]->minimumSizeHint().width()));
+    }
     connect(first, &QPushButton::clicked, this, [this] { find(Direction::First); });
     connect(next, &QPushButton::clicked, this, [this] { find(Direction::Next); });
     connect(previous, &QPushButton::clicked, this, [this] { find(Direction::Previous); });

@@ -102,6 +102,8 @@ void DialogsAtLargeFontsTest::nothingIsCutOff_data() {
                                    << "frmHeaders";
     QTest::newRow("Goto Page") << "mnuTools(4)"
                                << "frmGoto";
+    QTest::newRow("Find Your Note") << "mnuTools(3)"
+                                    << "frmNoteSearch";
 }
 
 void DialogsAtLargeFontsTest::nothingIsCutOff() {
