@@ -190,11 +190,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    layOut();
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_scrollBar && event->type() == QEvent::KeyPress) {
         // Left goes back a page and Right forward; Qt's scroll bar has them the other way.

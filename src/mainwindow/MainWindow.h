@@ -85,14 +85,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // --- building (MainWindowControls.cpp, MainWindowActions.cpp) ---
+    // --- building (MainWindowControls.cpp, MainWindowBottomRow.cpp, MainWindowActions.cpp) ---
     void createControls();
     void placeControls();
-    void placeBottomRow();
+    void fitBottomRowToFont();
     void createFeatures();
     void createActions();
     void createMenus();

@@ -1,24 +1,19 @@
 // The main window's controls: the note pane above, the four frames along the bottom, and the
-// floating page indicator; their design places; the tab order.
+// floating page indicator; the tab order.
 #include "mainwindow/DataControl.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NotePane.h"
 #include "mainwindow/PageScrollBar.h"
 #include "platform/InterfaceFont.h"
 #include "platform/TextBox.h"
-#include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "search/SearchFeature.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <algorithm>
 
 namespace {
 template <typename W> W* named(W* widget, const QString& name) {
@@ -118,73 +113,6 @@ void MainWindow::createControls() {
         box->installEventFilter(this);
     m_note->viewport()->installEventFilter(this);
     m_scrollBar->installEventFilter(this);
-}
-
-namespace {
-struct DesignPlace {
-    QWidget* widget;
-    double left, top, width, height; // twips
-};
-
-// What a control's text needs, in pixels, at the font it has.
-QSize textNeeds(const QWidget* widget) {
-    const QFontMetrics metrics = widget->fontMetrics();
-    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        return {metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) +
-                    2 * margin + 2, // and a pixel each side, so rounding never cuts it
-                metrics.height()};
-    }
-    return {0, metrics.height()};
-}
-
-// How much the bottom row grows: not at all at the platform's own interface font, for which its
-// design sizes are made; with a larger font, by the font's growth or as much as a caption needs,
-// whichever is more, so that nothing is cut off and the arrangement stays.
-double bottomRowGrowth(const QList<DesignPlace>& places) {
-    const double platform = QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF();
-    const double current = QApplication::font().pointSizeF();
-    if (platform <= 0 || current <= platform)
-        return 1;
-    double growth = current / platform;
-    for (const DesignPlace& place : places) {
-        const QSize needs = textNeeds(place.widget);
-        const QSize design = Twips::sizeToPixels(place.width, place.height);
-        growth = std::max({growth, double(needs.width()) / design.width(),
-                           double(needs.height()) / design.height()});
-    }
-    // A tenth more: a style may draw a caption a little wider than its metrics say.
-    return growth * 1.1;
-}
-} // namespace
-
-// Design positions inside the bottom frames, in twips; the frames' tops follow the window
-// height (layOut). The frames' captions stand above their borders, so the first row of
-// controls sits a little lower than the border, below the caption.
-void MainWindow::placeControls() {
-    m_bottomRowGrowth = 0; // placed by the next placeBottomRow()
-    placeBottomRow();
-}
-
-// The bottom row at its design sizes, grown where the interface font needs it. Measured again
-// whenever the window is laid out, since the fonts are final only once the window is polished.
-void MainWindow::placeBottomRow() {
-    QList<DesignPlace> places = {
-        {m_findFrame, 0, 0, 3510, 1095},        {m_findText, 105, 300, 1695, 315},
-        {m_wholeWord, 1890, 300, 1560, 225},    {m_anyPart, 1890, 525, 1560, 225},
-        {m_moveFrame, 3570, 0, 3045, 1095},     {m_dataControl, 60, 300, 2925, 300},
-        {m_scrollBar, 120, 735, 2790, 255},     {m_queryFrame, 6720, 0, 1110, 1095},
-        {m_queryButton, 105, 300, 900, 330},    {m_unQueryButton, 105, 675, 900, 330},
-        {m_sectionFrame, 7920, 0, 2295, 1095},  {m_sections, 105, 300, 2085, 315},
-        {m_headersButton, 105, 675, 2085, 330}, {m_pageIndicator, 0, 0, 1380, 330}};
-    for (int i = 0; i < 4; ++i)
-        places.append({m_findButtons[i], 105 + i * 840.0, 765, 825, 285});
-    const double g = bottomRowGrowth(places);
-    if (g == m_bottomRowGrowth)
-        return;
-    m_bottomRowGrowth = g;
-    for (const DesignPlace& p : places)
-        placeTwips(p.widget, p.left * g, p.top * g, p.width * g, p.height * g);
 }
 
 void MainWindow::setTabOrder() {
