@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QToolButton* arrowButton(QWidget* parent, const QString& name, const QString& glyph) {
     auto* button = new QToolButton(parent);
@@ -95,18 +98,49 @@ void DataControl::resizeEvent(QResizeEvent* event) {
     fitCaption();
 }
 
-// The whole caption stays readable: a smaller type where the control is too narrow for it.
+void DataControl::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitCaption();
+}
+
+// The whole caption stays readable: a smaller type where the control is too narrow for it, the
+// largest of the half-point steps from the control's own size down to 6.5 points at which it
+// fits (the smallest step when none does). Until the control is on the screen its width is not
+// final, so nothing is measured before.
 void DataControl::fitCaption() {
+    if (!isVisible())
+        return;
     const int room = width() - m_first->width() - m_previous->width() - m_next->width() -
                      m_last->width() - 2 * m_caption->frameWidth() - 2;
+    const QString text = m_caption->text();
     QFont type = font();
-    for (double size = type.pointSizeF(); size > 6; size -= 0.5) {
+    const double largest = type.pointSizeF();
+    // The sizes tried: step 0 is the control's own, each further step half a point less.
+    const int smallestStep = int(std::ceil((largest - 6) / 0.5)) - 1;
+    const auto sizeAt = [largest](int step) { return largest - 0.5 * step; };
+    const auto widthAt = [&type, &text](double size) {
         type.setPointSizeF(size);
-        if (QFontMetrics(type).horizontalAdvance(m_caption->text()) <= room)
-            break;
+        return QFontMetrics(type).horizontalAdvance(text);
+    };
+    const auto fits = [&](int step) { return widthAt(sizeAt(step)) <= room; };
+    const int fullWidth = smallestStep > 0 ? widthAt(largest) : 0;
+    if (smallestStep > 0 && fullWidth > room) {
+        // Every size measured loads a font. Widths grow about in proportion to the size, so
+        // the search starts at the size that proportion gives and moves a step or two from it.
+        const double proportional = largest * std::max(room, 0) / fullWidth;
+        int step = std::clamp(int(std::ceil((largest - proportional) / 0.5)), 1, smallestStep);
+        if (fits(step)) {
+            while (step > 1 && fits(step - 1))
+                --step;
+        } else {
+            while (step < smallestStep && !fits(step))
+                ++step;
+        }
+        type.setPointSizeF(sizeAt(step));
     }
     m_caption->setFont(type);
 }
+
 QString DataControl::caption() const {
     return m_caption->text();
 }

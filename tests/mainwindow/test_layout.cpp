@@ -52,6 +52,7 @@ private slots:
     void tabWalksTheWindow_data();
     void tabWalksTheWindow();
     void dataControlTakesKeys();
+    void dataControlCaptionTakesTheLargestSizeThatFits();
 
 private:
     std::unique_ptr<MainWindow> start();
@@ -349,6 +350,37 @@ void LayoutTest::dataControlTakesKeys() {
                  qPrintable(txtMain(main)->text()));
     }
     QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+// Narrower and narrower, the caption takes the largest half-point step of type that fits
+// between the arrows, down to 6.5 points; it is measured once the control is shown.
+void LayoutTest::dataControlCaptionTakesTheLargestSizeThatFits() {
+    auto main = start();
+    QVERIFY(main);
+    DataControl* control = datMain(main);
+    const QLabel* caption = control->findChild<QLabel*>();
+    QVERIFY(caption);
+    const QString text = caption->text();
+    const int arrows = control->firstButton()->width() + control->previousButton()->width() +
+                       control->nextButton()->width() + control->lastButton()->width();
+    const double ownSize = control->font().pointSizeF();
+    const int fullWidth = QFontMetrics(control->font()).horizontalAdvance(text);
+    for (int room = fullWidth + 10; room > 0; room -= 3) {
+        control->resize(room + arrows + 2 * caption->frameWidth() + 2, control->height());
+        double expected = ownSize;
+        QFont type = control->font();
+        for (double size = ownSize; size > 6; size -= 0.5) {
+            expected = size;
+            type.setPointSizeF(size);
+            if (QFontMetrics(type).horizontalAdvance(text) <= room)
+                break;
+        }
+        QVERIFY2(caption->font().pointSizeF() == expected,
+                 qPrintable(QStringLiteral("room %1: %2 points, not %3")
+                                .arg(room)
+                                .arg(caption->font().pointSizeF())
+                                .arg(expected)));
+    }
 }
 
 ORRINDEL_TEST_MAIN(LayoutTest)
