@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPalette>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -43,15 +44,22 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     m_picture = new QLabel(m_frame);
     m_picture->setObjectName("Picture1");
+    // Colours through the palette: a style sheet would give the window a style of its own,
+    // with its own polish of every widget. On the button face the labels take the button's
+    // colour roles.
+    QPalette white = m_picture->palette();
+    white.setColor(m_picture->backgroundRole(), Qt::white);
+    m_picture->setPalette(white);
     m_picture->setAutoFillBackground(true);
-    m_picture->setStyleSheet("background: white;");
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setPixmap(bannerPicture());
 
     m_title = new QLabel(QStringLiteral("Orrindel"), m_picture); // untranslated: the name
     m_title->setObjectName("lblTitle");
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet("color: rgb(255, 128, 128); background: transparent;");
+    QPalette lightRed = m_title->palette();
+    lightRed.setColor(m_title->foregroundRole(), QColor(255, 128, 128));
+    m_title->setPalette(lightRed);
     m_title->setFont(interfaceFont(18));
     m_title->setMinimumSize(Twips::sizeToPixels(4215, 960));
 
