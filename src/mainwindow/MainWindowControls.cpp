@@ -4,7 +4,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NotePane.h"
 #include "mainwindow/PageScrollBar.h"
-#include "platform/InterfaceFont.h"
 #include "platform/TextBox.h"
 #include "platform/Ui.h"
 #include "search/SearchFeature.h"
@@ -35,7 +34,6 @@ void MainWindow::createControls() {
     m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control; the page is read, not typed into.
     m_page->setTabChangesFocus(true);
-    m_page->setFont(interfaceFont(9.75));
     m_page->setAccessibleName(tr("Page text"));
     m_page->setAccessibleDescription(tr("The sections of the current page"));
     m_note = named(new TextBox, "txtNote");

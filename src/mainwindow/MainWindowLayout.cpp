@@ -1,6 +1,7 @@
 // The display menus of the page and the note pane's part of the layout.
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NotePane.h"
+#include "platform/InterfaceFont.h"
 #include "platform/TextBox.h"
 
 #include <QAction>
@@ -9,8 +10,8 @@
 namespace {
 constexpr int FontSizes[5] = {10, 14, 17, 24, 30};
 
-void copyDisplayPreferences(const Preferences& s, TextBox* box) {
-    QFont font = box->font();
+// The display preferences over the given font, to a box.
+void copyDisplayPreferences(const Preferences& s, QFont font, TextBox* box) {
     font.setBold(s.fontBold != 0);
     font.setPointSizeF(qMax<double>(1, s.fontSize));
     if (!s.fontName.isEmpty())
@@ -49,10 +50,12 @@ void MainWindow::setFontSize(int index) {
     applyDisplaySettings();
 }
 
-// The page text box first, then the note box.
+// The page text box first, then the note box. The page's own face, the interface font at 9.75
+// points, is not given to the box before the preferences are: a text box lays its text out
+// again in every font it is given, and loads that font to do it.
 void MainWindow::copyDisplaySettings() {
-    copyDisplayPreferences(m_preferences, m_page);
-    copyDisplayPreferences(m_preferences, m_note);
+    copyDisplayPreferences(m_preferences, interfaceFont(9.75), m_page);
+    copyDisplayPreferences(m_preferences, m_note->font(), m_note);
 }
 
 void MainWindow::applyDisplaySettings() {
