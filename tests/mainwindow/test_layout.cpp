@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 #include <QToolButton>
 
@@ -353,11 +354,15 @@ void LayoutTest::dataControlTakesKeys() {
 }
 
 // Narrower and narrower, the caption takes the largest half-point step of type that fits
-// between the arrows, down to 6.5 points; it is measured once the control is shown.
+// between the arrows, down to 6.5 points. The window gives the control a fixed size, so it is
+// tried on its own, free to be narrower than its caption.
 void LayoutTest::dataControlCaptionTakesTheLargestSizeThatFits() {
-    auto main = start();
-    QVERIFY(main);
-    DataControl* control = datMain(main);
+    Recordset noBook;
+    DataControl own(noBook);
+    DataControl* control = &own;
+    control->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    control->setCaption(QStringLiteral("Click to move around"));
+    control->show();
     const QLabel* caption = control->findChild<QLabel*>();
     QVERIFY(caption);
     const QString text = caption->text();
@@ -367,6 +372,7 @@ void LayoutTest::dataControlCaptionTakesTheLargestSizeThatFits() {
     const int fullWidth = QFontMetrics(control->font()).horizontalAdvance(text);
     for (int room = fullWidth + 10; room > 0; room -= 3) {
         control->resize(room + arrows + 2 * caption->frameWidth() + 2, control->height());
+        QCOMPARE(control->width(), room + arrows + 2 * caption->frameWidth() + 2);
         double expected = ownSize;
         QFont type = control->font();
         for (double size = ownSize; size > 6; size -= 0.5) {
