@@ -7,7 +7,6 @@
 #include <QList>
 
 class ClientLayout : public QLayout {
-    Q_OBJECT
 public:
     explicit ClientLayout(QWidget* client);
     ~ClientLayout() override;

@@ -30,6 +30,17 @@ QList<SectionRow> pagedBook() {
     return {row(1, 1),  row(2, 1),  row(3, 2),   row(4, 5),
             row(5, 20), row(6, 32), row(7, 269), row(8, 269)};
 }
+
+// Three sections on pages 1 to 3, in query mode on the two that hold "x".
+std::unique_ptr<MainWindow> startInQueryMode() {
+    auto main = startProgramOn({row(1, 1, "x one"), row(2, 2), row(3, 3, "x three")});
+    if (main) {
+        main->session().setQueryActive(true);
+        main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
+        main->book().refresh();
+    }
+    return main;
+}
 } // namespace
 
 class NavigationTest : public QObject {
@@ -195,11 +206,8 @@ void NavigationTest::keysOnTheScrollBarGoToAPage() {
 }
 
 void NavigationTest::scrollBarRefusesInQueryMode() {
-    auto main = startProgramOn({row(1, 1, "x one"), row(2, 2), row(3, 3, "x three")});
+    auto main = startInQueryMode();
     QVERIFY(main);
-    main->session().setQueryActive(true);
-    main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
-    main->book().refresh();
     const QString page = txtMain(main)->text();
     scriptedUi->clear();
 
@@ -226,11 +234,8 @@ void NavigationTest::clickOnTheScrollBarInQueryModeSpeaksOnItsRelease_data() {
 void NavigationTest::clickOnTheScrollBarInQueryModeSpeaksOnItsRelease() {
     QFETCH(double, across);
     QFETCH(int, value);
-    auto main = startProgramOn({row(1, 1, "x one"), row(2, 2), row(3, 3, "x three")});
+    auto main = startInQueryMode();
     QVERIFY(main);
-    main->session().setQueryActive(true);
-    main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
-    main->book().refresh();
     const QString page = txtMain(main)->text();
     scriptedUi->clear();
     QScrollBar* bar = hsbMain(main);

@@ -1,5 +1,6 @@
 // The reading session without any window: the page and its caption, the reposition step, page
 // searches, finds, queries, the headers rows and the note binding.
+#include "PageCases.h"
 #include "TestEnv.h"
 
 #include "book/BookDatabase.h"
@@ -12,14 +13,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(QList<SectionRow>)
 Q_DECLARE_METATYPE(FindStep)
 Q_DECLARE_METATYPE(FindMatch)
 
 namespace {
-const QString Notice = QStringLiteral(
-    "\r\n\r\n-----------------\r\nWARNING: You requested more than 32,000 characters, which is "
-    "more than can be displayed. This output has been truncated to 31500 characters.");
 const QString NoMoreText = QStringLiteral("No more text found with your attributes.");
 const QString EmptyQuery = QStringLiteral(
     "There were no paragraphs with the text you chose. Try other text, or less text.");
@@ -112,46 +109,7 @@ void SessionTest::cleanup() {
 }
 
 void SessionTest::composition_data() {
-    QTest::addColumn<QList<SectionRow>>("book");
-    QTest::addColumn<int>("perPage");
-    QTest::addColumn<int>("moves");     // moves from the first section before the redraw
-    QTest::addColumn<QString>("query"); // a record source other than the whole book
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<qint64>("firstId"); // the current section after the redraw
-
-    const QList<SectionRow> three = {row(1, "A", 1), row(2, "B", 1), row(3, "C", 2)};
-    QTest::newRow("one section, the next on the same page")
-        << three << 1 << 0 << QString() << "A\r\n\r\n"
-        << "Orrindel - Section: Romans  p.1" << qint64(1);
-    QTest::newRow("one section, the next on a later page")
-        << three << 1 << 1 << QString() << "B\r\n\r\n"
-        << "Orrindel - Section: Romans  pp.1-2" << qint64(2);
-    const QList<SectionRow> five = {row(1, "A", 1), row(2, "B", 2), row(3, "C", 3), row(4, "D", 4),
-                                    row(5, "E", 5)};
-    QTest::newRow("the caption ends at the section after the page")
-        << five << 3 << 0 << QString() << "A\r\n\r\nB\r\n\r\nC\r\n\r\n"
-        << "Orrindel - Section: Romans  pp.1-4" << qint64(1);
-    QTest::newRow("the last page with fewer sections left")
-        << five << 3 << 3 << QString() << "D\r\n\r\nE\r\n\r\n"
-        << "Orrindel - Section: Romans  pp.4-5" << qint64(4);
-    QTest::newRow("a Null title") << QList<SectionRow>{row(1, "A", 7, QVariant()), row(2, "B", 7)}
-                                  << 1 << 0 << QString() << "A\r\n\r\n"
-                                  << "Orrindel  p.7" << qint64(1);
-    QTest::newRow("a Null body") << QList<SectionRow>{row(1, "A", 1), row(2, QVariant(), 1),
-                                                      row(3, "C", 1)}
-                                 << 3 << 0 << QString() << "A\r\n\r\n\r\n\r\nC\r\n\r\n"
-                                 << "Orrindel - Section: Romans  p.1" << qint64(1);
-    const QList<SectionRow> queried = {row(1, "A x", 1), row(2, "B", 2), row(3, "C x", 3),
-                                       row(4, "D x", 4)};
-    QTest::newRow("a query names the first page only")
-        << queried << 2 << 0 << "SELECT * FROM tblMain WHERE body LIKE '*x*'"
-        << "A x\r\n\r\nC x\r\n\r\n"
-        << "Orrindel - Section: Romans  p.1" << qint64(1);
-    QTest::newRow("a query walks its own sections")
-        << queried << 3 << 1 << "SELECT * FROM tblMain WHERE body LIKE '*x*'"
-        << "C x\r\n\r\nD x\r\n\r\n"
-        << "Orrindel - Section: Romans  p.3" << qint64(3);
+    addPageCompositionCases();
 }
 
 void SessionTest::composition() {
@@ -192,11 +150,11 @@ void SessionTest::cutAtTheLimit_data() {
     QTest::addColumn<QString>("shown");
     const QString full(31500, 'x');
     QTest::newRow("exactly the limit is kept") << full << full;
-    QTest::newRow("one more is cut") << full + "y" << full + Notice;
+    QTest::newRow("one more is cut") << full + "y" << full + PageCutNotice;
     // A character outside the first plane is never split in two.
     const QString pair = QString::fromUcs4(U"\U0001D11E");
     QTest::newRow("a surrogate pair across the limit")
-        << QString(31499, 'x') + pair + "z" << QString(31499, 'x') + Notice;
+        << QString(31499, 'x') + pair + "z" << QString(31499, 'x') + PageCutNotice;
 }
 
 void SessionTest::cutAtTheLimit() {
