@@ -8,7 +8,8 @@
 // a word found nowhere else ends the last section of each. Every book is measured by a child
 // process of its own (`--measure BOOK`), which starts the program on it in that process, so
 // its peak memory is the program's. Start-up is timed from the start of a child process to its
-// first paint, for the program and for an empty Qt Widgets window alike.
+// first paint, for the program and for an empty Qt Widgets window alike (and, for reference,
+// for that window with one label of text).
 //
 // Everything runs on the offscreen platform (unless QT_QPA_PLATFORM says otherwise) with a
 // temporary home, so the reader's own settings and books are not touched.
@@ -302,19 +303,23 @@ int runBenchmark(int runs) {
 
     // Start-up: the program on the sample book and on 311k sections, and the empty window, in
     // turn, so that a slower moment of the machine falls on all three.
-    std::vector<double> startSample, startRepeated, startEmpty, emptyPeakMb;
+    // The window with one label is no goal's anchor; it shows what text alone adds.
+    std::vector<double> startSample, startRepeated, startEmpty, startOneLabel, emptyPeakMb;
     for (int i = 0; i < runs; ++i) {
         const ChildRun a = runChild({QStringLiteral(ORRINDEL_PROGRAM), sample});
         const ChildRun b = runChild({QStringLiteral(EMPTY_WINDOW)});
         const ChildRun c = runChild({QStringLiteral(ORRINDEL_PROGRAM), repeated});
-        const double msA = firstPaintMs(a), msB = firstPaintMs(b), msC = firstPaintMs(c);
-        if (msA < 0 || msB < 0 || msC < 0) {
+        const ChildRun d = runChild({QStringLiteral(EMPTY_WINDOW), QStringLiteral("--one-label")});
+        const double msA = firstPaintMs(a), msB = firstPaintMs(b), msC = firstPaintMs(c),
+                     msD = firstPaintMs(d);
+        if (msA < 0 || msB < 0 || msC < 0 || msD < 0) {
             std::fprintf(stderr, "a start-up run did not report its first paint\n");
             return 1;
         }
         startSample.push_back(msA);
         startEmpty.push_back(msB);
         startRepeated.push_back(msC);
+        startOneLabel.push_back(msD);
         emptyPeakMb.push_back(double(b.peakRssKb) / 1024);
     }
 
@@ -332,6 +337,8 @@ int runBenchmark(int runs) {
     row("start-311k", median(startRepeated), "empty-window", empty);
     row("memory-311k", m311k["peak-rss-kb"] / 1024, "empty-window-plus-text",
         median(emptyPeakMb) + m311k["text-bytes"] / (1024 * 1024), "MB");
+    std::printf("  (start-up of a window with one label: %s ms, ratio %.2f to the empty window)\n",
+                number(median(startOneLabel)).constData(), median(startOneLabel) / empty);
     std::printf("  (first find, 31k: %.2f ms, 311k: %.2f ms; first go to a page, 311k: %.2f ms; "
                 "query, 311k: %.2f ms)\n",
                 m31k["find-next-first"], m311k["find-next-first"], m311k["goto-page-first"],
