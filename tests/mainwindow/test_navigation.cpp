@@ -3,6 +3,7 @@
 #include "TestEnv.h"
 
 #include "MainWindowControls.h"
+#include "PageCases.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -23,12 +24,6 @@ SectionRow row(qint64 id, int page, const QString& body = QString()) {
 
 qint64 currentId(MainWindow& main) {
     return main.book().field("ID").toLongLong();
-}
-
-// Page 1 twice, 2, 5, 20, 32 and 269 twice: 3 and 4 are empty, and so are 6 to 19 and 21 to 31.
-QList<SectionRow> pagedBook() {
-    return {row(1, 1),  row(2, 1),  row(3, 2),   row(4, 5),
-            row(5, 20), row(6, 32), row(7, 269), row(8, 269)};
 }
 
 // Three sections on pages 1 to 3, in query mode on the two that hold "x".
@@ -148,19 +143,11 @@ void NavigationTest::noRedrawWhileAPageIsComposed() {
 }
 
 void NavigationTest::goToPage_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<qint64>("shown"); // first section of the page on screen
-    // Each case starts on the last section (8).
-    QTest::newRow("page 1") << 1 << qint64(1);
-    QTest::newRow("page 269, its first section") << 269 << qint64(7);
-    QTest::newRow("an empty page, the next has sections") << 3 << qint64(4);
-    QTest::newRow("ten pages further at most") << 10 << qint64(5);
-    QTest::newRow("eleven empty pages: no move") << 9 << qint64(8);
-    QTest::newRow("eleven empty pages later in the book") << 21 << qint64(8);
+    addPageSearchCases();
 }
 
 void NavigationTest::goToPage() {
-    QFETCH(int, page);
+    QFETCH(double, page);
     QFETCH(qint64, shown);
     auto main = startProgramOn(pagedBook());
     QVERIFY(main);
@@ -169,9 +156,9 @@ void NavigationTest::goToPage() {
     const QString before = txtMain(main)->text();
     scriptedUi->clear();
 
-    hsbMain(main)->setValue(page);
+    hsbMain(main)->setValue(int(page));
     QCOMPARE(currentId(*main), shown);
-    QCOMPARE(hsbMain(main)->value(), page);
+    QCOMPARE(hsbMain(main)->value(), int(page));
     QCOMPARE(txtMain(main)->text().startsWith(QStringLiteral("Section %1.").arg(shown)), true);
     if (shown == 8)
         QCOMPARE(txtMain(main)->text(), before);

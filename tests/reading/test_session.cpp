@@ -33,15 +33,6 @@ qint64 currentId(ReadingSession& session) {
     return session.book().field("ID").toLongLong();
 }
 
-// Page 1 twice, 2, 5, 20, 32 and 269 twice: 3 and 4 are empty, and so are 6 to 19 and 21 to 31.
-QList<SectionRow> pagedBook() {
-    QList<SectionRow> rows;
-    const int pages[] = {1, 1, 2, 5, 20, 32, 269, 269};
-    for (int i = 0; i < 8; ++i)
-        rows.append(row(i + 1, QStringLiteral("Section %1.").arg(i + 1), pages[i]));
-    return rows;
-}
-
 QList<SectionRow> findBook() {
     return {row(1, "The alpha and alpha again", 1),
             row(2, "beta alpha", 1),
@@ -255,13 +246,7 @@ void SessionTest::emptyBookShowsAnEmptyPage() {
 }
 
 void SessionTest::pageSearch_data() {
-    QTest::addColumn<double>("page");
-    QTest::addColumn<qint64>("shown"); // each case starts on the last section (8)
-    QTest::newRow("page 1") << 1.0 << qint64(1);
-    QTest::newRow("page 269, its first section") << 269.0 << qint64(7);
-    QTest::newRow("an empty page, the next has sections") << 3.0 << qint64(4);
-    QTest::newRow("ten pages further at most") << 10.0 << qint64(5);
-    QTest::newRow("eleven empty pages: no move") << 9.0 << qint64(8);
+    addPageSearchCases();
     QTest::newRow("a fraction finds no page") << 5.5 << qint64(8);
 }
 

@@ -74,3 +74,22 @@ void addPageCompositionCases() {
         << tenLong << 10 << 0 << QString() << composed.left(31500) + PageCutNotice
         << "Orrindel - Section: Romans  pp.10-30" << qint64(1);
 }
+
+QList<SectionRow> pagedBook() {
+    QList<SectionRow> rows;
+    const int pages[] = {1, 1, 2, 5, 20, 32, 269, 269};
+    for (int i = 0; i < 8; ++i)
+        rows.append(row(i + 1, QStringLiteral("Section %1.").arg(i + 1), pages[i]));
+    return rows;
+}
+
+void addPageSearchCases() {
+    QTest::addColumn<double>("page");
+    QTest::addColumn<qint64>("shown");
+    QTest::newRow("page 1") << 1.0 << qint64(1);
+    QTest::newRow("page 269, its first section") << 269.0 << qint64(7);
+    QTest::newRow("an empty page, the next has sections") << 3.0 << qint64(4);
+    QTest::newRow("ten pages further at most") << 10.0 << qint64(5);
+    QTest::newRow("eleven empty pages: no move") << 9.0 << qint64(8);
+    QTest::newRow("eleven empty pages later in the book") << 21.0 << qint64(8);
+}
