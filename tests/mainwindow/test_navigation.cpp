@@ -4,6 +4,7 @@
 
 #include "MainWindowControls.h"
 #include "PageCases.h"
+#include "ReaderMessages.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -11,11 +12,6 @@
 #include <QToolButton>
 
 namespace {
-const QString NoMoreText = QStringLiteral("No more text found with your attributes.");
-const QString EmptyQuery = QStringLiteral(
-    "There were no paragraphs with the text you chose. Try other text, or less text.");
-const QString UnQueryFirst = QStringLiteral(
-    "Please press the UnQuery button to return all the paragraphs back before using this tool.");
 
 SectionRow row(qint64 id, int page, const QString& body = QString()) {
     return {id, body.isEmpty() ? QStringLiteral("Section %1.").arg(id) : body, page,

@@ -1,5 +1,6 @@
 #include "NamedChild.h"
 #include "OpenWindow.h"
+#include "ReaderMessages.h"
 #include "TestEnv.h"
 
 #include "MainWindowControls.h"
@@ -528,7 +529,7 @@ void NotesTest::noteSearchFindsAndSelects() {
     QCOMPARE(currentId(main.get()), 1010);
     // The reposition step has its say about the failed find first, as for every find.
     QCOMPARE(scriptedUi->messageTexts(),
-             QStringList({"No more text found with your attributes.",
+             QStringList({NoMoreText,
                           "No more notes contain the text: \n\ngrace"}));
     QCOMPARE(scriptedUi->messages[1].icon, MsgIcon::Information);
     QVERIFY(dialog->isVisible());

@@ -1,6 +1,7 @@
 // The reading session without any window: the page and its caption, the reposition step, page
 // searches, finds, queries, the headers rows and the note binding.
 #include "PageCases.h"
+#include "ReaderMessages.h"
 #include "TestEnv.h"
 
 #include "book/BookDatabase.h"
@@ -17,11 +18,6 @@ Q_DECLARE_METATYPE(FindStep)
 Q_DECLARE_METATYPE(FindMatch)
 
 namespace {
-const QString NoMoreText = QStringLiteral("No more text found with your attributes.");
-const QString EmptyQuery = QStringLiteral(
-    "There were no paragraphs with the text you chose. Try other text, or less text.");
-const QString UnQueryFirst = QStringLiteral(
-    "Please press the UnQuery button to return all the paragraphs back before using this tool.");
 const QString NoMoreFound =
     QStringLiteral("There were no more paragraphs found containing your search text.");
 

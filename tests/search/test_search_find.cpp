@@ -1,3 +1,4 @@
+#include "ReaderMessages.h"
 #include "TestEnv.h"
 
 #include "MainWindowControls.h"
@@ -23,7 +24,7 @@ QList<SectionRow> findBook() {
 }
 
 const QString noMoreFound = "There were no more paragraphs found containing your search text.";
-const QStringList failedFindMessages = {"No more text found with your attributes.", noMoreFound};
+const QStringList failedFindMessages = {NoMoreText, noMoreFound};
 } // namespace
 
 class FindTest : public QObject {

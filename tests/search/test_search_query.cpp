@@ -1,4 +1,5 @@
 #include "OpenWindow.h"
+#include "ReaderMessages.h"
 #include "TestEnv.h"
 
 #include "MainWindowControls.h"
@@ -34,8 +35,6 @@ QString countMessage(int count) {
         .arg(count);
 }
 
-const QString nothingFound =
-    "There were no paragraphs with the text you chose. Try other text, or less text.";
 const QString refusedInQuery =
     "You can't use this tool in a query. Press the UnQuery button if need be.";
 } // namespace
@@ -161,7 +160,7 @@ void QueryTest::queryFindingNothingReturnsToTheWholeBook() {
     QPointer<QDialog> dialog = openQuery();
     fill(dialog, {"nowhere"});
     QTest::keyClick(child<QLineEdit>(dialog, "txtQuery", 0), Qt::Key_Return); // the default button
-    QCOMPARE(scriptedUi->messageTexts(), {nothingFound});
+    QCOMPARE(scriptedUi->messageTexts(), {EmptyQuery});
     QVERIFY(!main->session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
@@ -338,8 +337,6 @@ void QueryTest::engineErrorWhileApplying() {
 
     // Query mode stays on until UnQuery, the dialog closed or not: the section combo and the
     // scroll bar refuse, and the page does not move.
-    const QString unQueryFirst = "Please press the UnQuery button to return all the paragraphs "
-                                 "back before using this tool.";
     const int hebrews = cmbGoto(main)->findText("Hebrews");
     for (bool dialogOpen : {true, false}) {
         if (!dialogOpen)
@@ -349,7 +346,7 @@ void QueryTest::engineErrorWhileApplying() {
         cmbGoto(main)->setCurrentIndex(hebrews);
         emit cmbGoto(main)->activated(hebrews);
         hsbMain(main)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(scriptedUi->messageTexts(), (QStringList{refusedInQuery, unQueryFirst}));
+        QCOMPARE(scriptedUi->messageTexts(), (QStringList{refusedInQuery, UnQueryFirst}));
         QCOMPARE(currentId(), 2001);
     }
     QTRY_VERIFY(!dialog);
