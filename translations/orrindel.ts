@@ -1010,10 +1010,6 @@ To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX 
         <source>A study tool for reading one book</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Orrindel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TempWindow</name>

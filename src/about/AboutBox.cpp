@@ -2,6 +2,7 @@
 
 #include "platform/CenterForm.h"
 #include "platform/DialogFrame.h"
+#include "platform/ProgramName.h"
 #include "platform/Twips.h"
 #include "platform/WindowActivation.h"
 
@@ -16,7 +17,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowFlags(fixedDialogFlags());
     setWindowTitle(tr("About..."));
 
-    m_title = new QLabel(tr("%1: Study Tool").arg(QStringLiteral("Orrindel")), this);
+    m_title = new QLabel(tr("%1: Study Tool").arg(ProgramName), this);
     m_title->setObjectName("lblTitle");
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setWordWrap(true);

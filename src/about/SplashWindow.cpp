@@ -2,12 +2,13 @@
 
 #include "platform/CenterForm.h"
 #include "platform/InterfaceFont.h"
+#include "platform/ProgramName.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
 #include <QLinearGradient>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,7 +41,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     m_frame = new QPushButton(this);
     m_frame->setObjectName("Command1");
     m_frame->setFocusPolicy(Qt::NoFocus);
-    m_frame->setAccessibleName(tr("Orrindel"));
+    m_frame->setAccessibleName(ProgramName);
 
     m_picture = new QLabel(m_frame);
     m_picture->setObjectName("Picture1");
@@ -54,7 +55,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setPixmap(bannerPicture());
 
-    m_title = new QLabel(QStringLiteral("Orrindel"), m_picture); // untranslated: the name
+    m_title = new QLabel(ProgramName, m_picture);
     m_title->setObjectName("lblTitle");
     m_title->setAlignment(Qt::AlignCenter);
     QPalette lightRed = m_title->palette();

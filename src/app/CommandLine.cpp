@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ProgramInfo.h"
+#include "platform/ProgramName.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::ShowVersion;
-        result.output = QStringLiteral("Orrindel %1\n").arg(programVersion());
+        result.output = ProgramName + QStringLiteral(" %1\n").arg(programVersion());
         return result;
     }
     const QStringList books = parser.positionalArguments();

@@ -1,6 +1,7 @@
 #include "feast/FeastFile.h"
 
 #include "output/ExportFile.h"
+#include "reading/PageText.h"
 #include "reading/SearchText.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ QString assembleWriting(const QString& communityName, const QString& feastItem,
                         const QVariant& roman, const QVariant& body, const QVariant& page) {
     return communityName + QStringLiteral("  -  The Feast of ") + feastItem + crlf + crlf +
            trimBlanks(fieldText(roman)) + QStringLiteral("  ") + fieldText(body) + crlf + crlf +
-           QStringLiteral("Orrindel") + QStringLiteral(" p.") + fieldText(page);
+           pageAttribution(page);
 }
 
 QByteArray feastFileBytes(const QStringList& writings) {

@@ -14,6 +14,7 @@
 #include "options/OptionsFeature.h"
 #include "output/OutputFeature.h"
 #include "output/Printing.h"
+#include "platform/ProgramName.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
@@ -32,8 +33,6 @@
 #include <QTimer>
 
 namespace {
-const char* const ProgramTitle = "Orrindel"; // untranslated: the program's name
-
 bool isModifierOnly(int key) {
     return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr;
@@ -44,7 +43,7 @@ MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWi
     : QMainWindow(parent), m_ui(ui), m_preferences(std::move(preferences)),
       m_bookmarks(std::move(bookmarks)), m_session(m_ui, m_preferences) {
     setObjectName("frmMain");
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(ProgramName);
     markProgramWindow(this);
     createControls();
     placeControls();
@@ -112,8 +111,7 @@ bool MainWindow::loadBook(const QString& givenBook) {
     m_preferences.noteHeight = 700;
     m_noteWindowAction->setChecked(m_preferences.viewNote);
     m_bookmarksFeature->refreshMenu();
-    for (int k = 1; k <= 10; ++k)
-        m_sectionsPerPageActions[k - 1]->setChecked(k == m_preferences.paragraphsPerPage);
+    checkSectionsPerPage();
     // Top left, 98 % of the screen's width and 95 % of its height.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();

@@ -110,6 +110,8 @@ private:
     void showPageIndicator();
     void goToChosenWriting();
     void setSectionsPerPage(int sections);
+    // The check mark on the sections-per-page item the preferences hold.
+    void checkSectionsPerPage();
     void setFontSize(int index);
     void copyDisplaySettings();
     void showPreferences();

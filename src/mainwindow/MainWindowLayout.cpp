@@ -35,11 +35,14 @@ void MainWindow::layOut() {
 }
 
 void MainWindow::setSectionsPerPage(int sections) {
-    for (QAction* action : m_sectionsPerPageActions)
-        action->setChecked(false);
     m_preferences.paragraphsPerPage = std::int16_t(sections);
-    m_sectionsPerPageActions[sections - 1]->setChecked(true);
+    checkSectionsPerPage();
     applyDisplaySettings();
+}
+
+void MainWindow::checkSectionsPerPage() {
+    for (int k = 1; k <= 10; ++k)
+        m_sectionsPerPageActions[k - 1]->setChecked(k == m_preferences.paragraphsPerPage);
 }
 
 void MainWindow::setFontSize(int index) {
@@ -68,6 +71,5 @@ void MainWindow::applyDisplaySettings() {
 void MainWindow::showPreferences() {
     m_session.followPreferences();
     applyDisplaySettings();
-    for (int k = 1; k <= 10; ++k)
-        m_sectionsPerPageActions[k - 1]->setChecked(k == m_preferences.paragraphsPerPage);
+    checkSectionsPerPage();
 }

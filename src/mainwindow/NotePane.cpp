@@ -15,7 +15,6 @@ constexpr double SideMargin = 50;
 constexpr double TopMargin = 150;
 // The page text ends 1.5 times its top margin above the bottom of the pane.
 constexpr double BottomMargin = 1.5 * TopMargin - TopMargin;
-
 } // namespace
 
 NoteBar::NoteBar(QSplitter* parent) : QSplitterHandle(Qt::Vertical, parent) {
@@ -36,7 +35,7 @@ void NoteBar::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     option.initFrom(this);
-    option.text = tr("Enter note here");
+    option.text = accessibleName(); // the caption it shows is its name
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 

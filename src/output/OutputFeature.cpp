@@ -9,6 +9,7 @@
 #include "output/TextFile.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
+#include "reading/PageText.h"
 #include "reading/ReadingPosition.h"
 
 OutputFeature::OutputFeature(ReadingPosition& reading, const Preferences& preferences,
@@ -21,8 +22,7 @@ void OutputFeature::printPage() {
     try {
         if (!m_printer.choose())
             return;
-        const QString attribution = QStringLiteral("Orrindel p.") +
-                                    m_reading.book().field(QStringLiteral("page")).toString();
+        const QString attribution = pageAttribution(m_reading.book().field(QStringLiteral("page")));
         m_printer.print({m_reading.pageText() + QStringLiteral("\r\n\r\n") + attribution});
     } catch (...) {
     }

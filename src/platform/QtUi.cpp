@@ -1,5 +1,7 @@
 #include "platform/QtUi.h"
 
+#include "platform/ProgramName.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
@@ -18,13 +20,12 @@
 
 namespace {
 
-const char* const programTitle = "Orrindel";
-
 // A message told without a box, in the form of the program's other messages on a terminal.
 void writeToStandardError(const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    std::fprintf(stderr, "%s: %s\n", programTitle, plain.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", ProgramName.toLocal8Bit().constData(),
+                 plain.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
@@ -80,7 +81,7 @@ MsgAnswer QtUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
         return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
     QMessageBox box(dialogParent());
-    box.setWindowTitle(programTitle);
+    box.setWindowTitle(ProgramName);
     box.setText(text);
     switch (icon) {
     case MsgIcon::None:
@@ -111,12 +112,12 @@ MsgAnswer QtUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
 }
 
 std::optional<QString> QtUi::saveAs(const QString& filter, const QString& initialFolder,
-                                const QString& title) {
+                                    const QString& title) {
     return runFileDialog(QFileDialog::AcceptSave, filter, initialFolder, title);
 }
 
 std::optional<QString> QtUi::openFile(const QString& filter, const QString& initialFolder,
-                                  const QString& title) {
+                                      const QString& title) {
     return runFileDialog(QFileDialog::AcceptOpen, filter, initialFolder, title);
 }
 
@@ -160,15 +161,15 @@ std::optional<std::int32_t> QtUi::chooseColor(std::int32_t initial) {
 }
 
 void QtUi::beep() {
-QApplication::beep();
+    QApplication::beep();
 }
 
 void QtUi::beginBusy() {
-QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void QtUi::endBusy() {
-QApplication::restoreOverrideCursor();
+    QApplication::restoreOverrideCursor();
 }
 
 void QtUi::beginUnattended() {

@@ -1,5 +1,7 @@
 #include "reading/PageText.h"
 
+#include "platform/ProgramName.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -35,7 +37,7 @@ QString limitPageText(const QString& composed) {
 
 QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QString& toPage,
                     bool queryActive) {
-    QString caption = QStringLiteral("Orrindel");
+    QString caption = ProgramName;
     const QString title = roman.isNull() ? QString() : roman.toString();
     if (!title.isEmpty())
         caption += translated(" - Section: %1").arg(title);
@@ -51,10 +53,13 @@ QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QStri
     return caption + translated("  pp.%1-%2").arg(from, toPage);
 }
 
+QString pageAttribution(const QVariant& page) {
+    return ProgramName + QStringLiteral(" p.") + (page.isNull() ? QString() : page.toString());
+}
+
 QString copyReference(const QVariant& roman, const QVariant& page) {
     const QString title = roman.isNull() ? QString() : roman.toString().trimmed();
-    const QString source =
-        QStringLiteral("Orrindel p.") + (page.isNull() ? QString() : page.toString());
+    const QString source = pageAttribution(page);
     return QStringLiteral("\u2014 ") +
            (title.isEmpty() ? source : title + QStringLiteral(", ") + source);
 }

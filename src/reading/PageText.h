@@ -24,6 +24,10 @@ QString pageTruncationNotice();
 QString pageCaption(const QVariant& roman, const QVariant& fromPage, const QString& toPage,
                     bool queryActive);
 
+// Where a passage stands in the book: "Orrindel p.<page>" (a Null page gives "Orrindel p."), as
+// printed pages, Feast writings and copied passages end.
+QString pageAttribution(const QVariant& page);
+
 // The source line of a copied passage: "— <title>, Orrindel p.<page>", or "— Orrindel p.<page>"
 // for a section outside every writing.
 QString copyReference(const QVariant& roman, const QVariant& page);

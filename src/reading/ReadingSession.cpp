@@ -2,6 +2,7 @@
 
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
+#include "platform/ProgramName.h"
 #include "platform/Ui.h"
 #include "reading/PageText.h"
 #include "reading/SearchText.h"
@@ -11,7 +12,6 @@
 
 namespace {
 const QString WholeBook = QStringLiteral("tblMain");
-const QString ProgramCaption = QStringLiteral("Orrindel");
 
 QString errorText(const std::exception& e) {
     return QString::fromStdString(e.what());
@@ -120,7 +120,7 @@ void ReadingSession::redraw() {
         try {
             if (!m_book.hasCurrent()) {
                 // Nothing to show (an empty book).
-                setCaption(ProgramCaption);
+                setCaption(ProgramName);
             } else {
                 start = m_book.bookmark();
                 const QVariant fromPage = m_book.field(QStringLiteral("page"));
