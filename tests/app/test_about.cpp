@@ -41,10 +41,9 @@ AboutBox* openAbout(MainWindow& main) {
 }
 } // namespace
 
-class AboutTest : public QObject {
+class AboutTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void splashShowsTheTitleInTheMiddleOfTheScreen();
     void splashIsGoneOnceTheMainWindowHasLoaded();
     void aboutBoxShowsTheTitle();
@@ -53,11 +52,6 @@ private slots:
     void aboutBoxFromTheMenuStaysOpen();
     void aboutTitleReadsUnderADarkPalette();
 };
-
-void AboutTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void AboutTest::splashShowsTheTitleInTheMiddleOfTheScreen() {
     SplashWindow splash;

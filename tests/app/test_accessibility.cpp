@@ -159,10 +159,9 @@ QWidget* openedWindow(MainWindow* main, const QString& name) {
         QVERIFY2(lone.isEmpty(), qPrintable("label without buddy: " + lone.join(", ")));           \
     } while (false)
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void mainWindow();
     void windowsOfTheProgram_data();
     void windowsOfTheProgram();
@@ -172,11 +171,6 @@ private slots:
     void noteBarMovesByKeys();
     void splashWindow();
 };
-
-void AccessibilityTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void AccessibilityTest::mainWindow() {
     auto main = startProgramOn(simpleSections(6));
@@ -244,7 +238,7 @@ void AccessibilityTest::feastWizardStepsAndSelection() {
     child<QLineEdit>(wizard, "txtConcept")->setText("Section");
     QStringList unnamed{"not opened"};
     QStringList lone;
-    whenModal([&](QWidget* modal) {
+    const ModalWatch dialog = whenModal([&](QWidget* modal) {
         unnamed = unnamedControls(modal);
         lone = labelsWithoutBuddy(modal);
         modal->close();

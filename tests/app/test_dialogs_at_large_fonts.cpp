@@ -62,11 +62,10 @@ QWidget* openFromMenu(MainWindow* main, const QString& item, const QString& wind
 
 } // namespace
 
-class DialogsAtLargeFontsTest : public QObject {
+class DialogsAtLargeFontsTest : public FreshStartTest {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
     void nothingIsCutOff_data();
     void nothingIsCutOff();
     void mainWindowAndQuery();
@@ -78,11 +77,6 @@ void DialogsAtLargeFontsTest::initTestCase() {
     QFont font = QApplication::font();
     font.setPointSize(14);
     QApplication::setFont(font);
-}
-
-void DialogsAtLargeFontsTest::init() {
-    clearSettings();
-    scriptedUi->clear();
 }
 
 void DialogsAtLargeFontsTest::nothingIsCutOff_data() {
@@ -151,7 +145,7 @@ void DialogsAtLargeFontsTest::feastStepsAndSelection() {
     wizard->showStep(4);
     child<QLineEdit>(wizard, "txtConcept")->setText("Section");
     QStringList inSelection{"not opened"};
-    whenModal([&inSelection](QWidget* modal) {
+    const ModalWatch dialog = whenModal([&inSelection](QWidget* modal) {
         inSelection = clippedControls(modal);
         modal->close();
     });

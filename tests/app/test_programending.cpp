@@ -31,18 +31,12 @@ QString storedSetting(const QString& key) {
 }
 } // namespace
 
-class ProgramEndingTest : public QObject {
+class ProgramEndingTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void endsAsExitDoes_data();
     void endsAsExitDoes();
 };
-
-void ProgramEndingTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void ProgramEndingTest::endsAsExitDoes_data() {
     QTest::addColumn<int>("signalNumber"); // 0: the session's quit

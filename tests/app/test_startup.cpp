@@ -18,10 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class StartupTest : public QObject {
+class StartupTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
     void firstPage_data();
     void firstPage();
@@ -34,11 +33,6 @@ private slots:
     void closing_data();
     void closing();
 };
-
-void StartupTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void StartupTest::cleanup() {}
 

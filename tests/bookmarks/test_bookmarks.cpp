@@ -98,10 +98,9 @@ void addBookmark(MainWindow* main, const QString& description) {
 }
 } // namespace
 
-class BookmarksTest : public QObject {
+class BookmarksTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
 
     void addFillsTheFirstSlotFromTheCurrentSection_data();
@@ -119,11 +118,6 @@ private slots:
     void menuItemJumpsByNumericId();
     void editDialogReadsUnderADarkPalette();
 };
-
-void BookmarksTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void BookmarksTest::cleanup() {
     scriptedUi->clear();

@@ -444,36 +444,43 @@ bool ProgramRun::chooseMenuItem(QChar menuLetter, const QString& itemKeys) {
     return true;
 }
 
-void ProgramRun::learnMenuTitles() {
+bool ProgramRun::learnMenuTitles() {
     // Each menu's popup opens under its title, with the same left edge. Edit's access key is
     // the menu bar's alone; the arrow keys then walk the bar from File to Help.
     m_menuTitles.clear();
     if (!openMenuByAccessKey('e'))
-        return;
+        return false;
     key("Left");
     const QRect main = geometry(mainWindow());
+    QList<QPoint> titles;
     for (int title = 0; title < MenuTitleCount; ++title) {
         if (title > 0)
             key("Right");
         QRect popup;
-        waitFor(
+        const bool opened = waitFor(
             [&] {
                 const QList<QRect> menus = openMenus();
                 popup = menus.value(0);
-                return menus.size() == 1 &&
-                       (m_menuTitles.isEmpty() || popup.left() > m_menuTitles.last().x());
+                return menus.size() == 1 && (titles.isEmpty() || popup.left() > titles.last().x());
             },
             5000);
-        m_menuTitles.append(QPoint(popup.left() + 8, (main.top() + popup.top()) / 2));
+        if (!opened) {
+            qWarning("menu %d did not open under its own title", title);
+            break;
+        }
+        titles.append(QPoint(popup.left() + 8, (main.top() + popup.top()) / 2));
     }
     key("Escape");
     key("Escape");
-    waitFor([this] { return !popupMenuOpen(); }, 5000);
+    if (!waitFor([this] { return !popupMenuOpen(); }, 5000) || titles.size() != MenuTitleCount)
+        return false;
+    m_menuTitles = titles;
+    return true;
 }
 
 bool ProgramRun::openMenuByMouse(MenuTitle menu) {
-    if (m_menuTitles.size() != MenuTitleCount)
-        learnMenuTitles();
+    if (m_menuTitles.size() != MenuTitleCount && !learnMenuTitles())
+        return false;
     if (menu < 0 || menu >= m_menuTitles.size())
         return false;
     click(m_menuTitles[menu]);

@@ -166,7 +166,8 @@ public:
 private:
     QString xdotool(const QStringList& arguments) const;
     QList<Window> mappedWindows() const; // menus too
-    void learnMenuTitles();
+    // Finds where each menu's title is; false (and nothing learnt) when a menu does not open.
+    bool learnMenuTitles();
 
     XServer& m_x;
     QString m_program;

@@ -57,7 +57,8 @@ QByteArray DesktopInputTest::exportPage() {
         return QByteArray();
     program().typeText(path);
     program().key("Return");
-    waitFor([&] { return QFile(path).size() > 0; });
+    if (!waitFor([&] { return QFile(path).size() > 0; }))
+        return QByteArray();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -22,8 +22,9 @@ private slots:
 void DesktopNotesTest::noteSurvivesAKillSoonAfterTheLastKeystroke() {
     QVERIFY(startOn(simpleSections(4)));
     program().typeIntoNote("typed, then killed");
-    // The reader stops typing; nothing else happens before the kill, not even leaving the box.
-    QTest::qWait(2500);
+    // The reader stops typing; nothing else happens before the kill, not even leaving the box:
+    // the note is written by the pause alone.
+    QVERIFY(waitFor([&] { return program().note(1000).trimmed() == "typed, then killed"; }));
     program().sendSignal(SIGKILL);
     QVERIFY(program().waitForExit());
     QVERIFY(program().crashed());

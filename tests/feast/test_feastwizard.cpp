@@ -25,7 +25,8 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+
+#include <optional>
 
 Q_DECLARE_METATYPE(MsgIcon)
 
@@ -76,43 +77,30 @@ QList<int> visibleFrames(FeastWizard* wizard) {
     return shown;
 }
 
-// Runs `action` on the modal window once it is open. Like whenModal, but the poller is a timer
-// owned by `owner` (the wizard): it never outlives the case, nor runs into the next one.
-void driveModal(QObject* owner, std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer(owner);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries = 0]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal || ++tries >= 500) {
-            timer->stop();
-            timer->deleteLater();
-        }
-        if (modal)
-            action(modal);
-    });
-    timer->start(0);
-}
-
 void clickRow(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
 }
 
 // Takes the wizard from step 1 to step 4 with this theme, and runs Next there; `inSelection`
-// drives the selection window if it opens.
+// drives the selection window, which must open unless `selectionMayStayShut`.
 void searchFor(FeastWizard* wizard, const QString& theme,
-               std::function<void(FeastSelectDialog*)> inSelection = {}) {
+               std::function<void(FeastSelectDialog*)> inSelection = {},
+               bool selectionMayStayShut = false) {
     // From whichever step the wizard shows, on to step 4.
     const int from = stepNumber(wizard)->text().left(1).toInt();
     for (int i = from - 1; i < 3; ++i)
         QTest::mouseClick(button(wizard, "cmdNext", i), Qt::LeftButton);
     child<QLineEdit>(wizard, "txtConcept")->setText(theme);
+    std::optional<ModalWatch> selection;
     if (inSelection)
-        driveModal(wizard, [inSelection](QWidget* modal) {
-            auto* select = qobject_cast<FeastSelectDialog*>(modal);
-            QVERIFY(select);
-            inSelection(select);
-        });
+        selection.emplace(
+            [inSelection](QWidget* modal) {
+                auto* select = qobject_cast<FeastSelectDialog*>(modal);
+                QVERIFY(select);
+                inSelection(select);
+            },
+            !selectionMayStayShut);
     QTest::mouseClick(button(wizard, "cmdNext", 3), Qt::LeftButton);
 }
 
@@ -124,10 +112,9 @@ void chooseRows(FeastSelectDialog* select, const QList<int>& rows) {
 
 } // namespace
 
-class FeastWizardTest : public QObject {
+class FeastWizardTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
     void opensOnStepOneWithItsSetUp();
     void secondOpeningOnlyBringsItToFront();
@@ -157,11 +144,6 @@ private:
     void start(const QList<SectionRow>& rows);
     FeastWizard* wizardOnStepFive(int matches, const QList<int>& rows);
 };
-
-void FeastWizardTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void FeastWizardTest::cleanup() {
     // An open wizard goes with the main window, its record set after the book it reads.
@@ -292,9 +274,11 @@ void FeastWizardTest::stepsMoveOneFrameAtATime() {
     QTest::mouseClick(button(wizard, "cmdPrevious", 3), Qt::LeftButton);
     QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
     QCOMPARE(child<QLineEdit>(wizard, "txtConcept")->text(), QString(" grace "));
-    driveModal(wizard,
-               [](QWidget* modal) { chooseRows(qobject_cast<FeastSelectDialog*>(modal), {1}); });
-    QTest::mouseClick(button(wizard, "cmdNext", 3), Qt::LeftButton);
+    {
+        const ModalWatch selection = whenModal(
+            [](QWidget* modal) { chooseRows(qobject_cast<FeastSelectDialog*>(modal), {1}); });
+        QTest::mouseClick(button(wizard, "cmdNext", 3), Qt::LeftButton);
+    }
     QCOMPARE(stepNumber(wizard)->text(), QString("5 of 5"));
     QCOMPARE(writings().size(), 2);
     QVERIFY(writings()[1].contains("Text 2 about grace"));
@@ -390,10 +374,13 @@ void FeastWizardTest::fewerFoundThanRequested() {
     FeastWizard* wizard = openWizard(main.get());
     scriptedUi->answers.enqueue(MsgAnswer::No);
     bool selectionShown = false;
-    searchFor(wizard, "grace", [&selectionShown](FeastSelectDialog* select) {
-        selectionShown = true;
-        QTest::mouseClick(button(select, "cmdFeastSelect", 0), Qt::LeftButton);
-    });
+    searchFor(
+        wizard, "grace",
+        [&selectionShown](FeastSelectDialog* select) {
+            selectionShown = true;
+            QTest::mouseClick(button(select, "cmdFeastSelect", 0), Qt::LeftButton);
+        },
+        asked);
     if (asked) {
         QCOMPARE(
             scriptedUi->messageTexts(),

@@ -34,10 +34,9 @@ int sectionsShown(const MainWindow& main) {
 }
 } // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void geometry_data();
     void geometry();
     void bottomRowFitsItsFrames();
@@ -59,19 +58,8 @@ private:
     std::unique_ptr<MainWindow> start();
 };
 
-void LayoutTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
-
 std::unique_ptr<MainWindow> LayoutTest::start() {
-    auto main = startProgramOn(simpleSections(12));
-    if (main) {
-        main->activateWindow();
-        if (!QTest::qWaitForWindowActive(main.get()))
-            qWarning("the main window did not become active");
-    }
-    return main;
+    return startProgramOn(simpleSections(12));
 }
 
 void LayoutTest::geometry_data() {

@@ -34,10 +34,9 @@ std::unique_ptr<MainWindow> startInQueryMode() {
 }
 } // namespace
 
-class NavigationTest : public QObject {
+class NavigationTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void failedFindIsReportedOnce();
     void emptyQueryReturnsToTheWholeBook();
     void emptyBookShowsAnEmptyPage();
@@ -52,11 +51,6 @@ private slots:
     void thumbReleasedWhereItStartedHidesTheIndicator();
     void arrowsShiftThePageBySections();
 };
-
-void NavigationTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void NavigationTest::failedFindIsReportedOnce() {
     auto main = startProgramOn({row(1, 1), row(2, 1), row(3, 2), row(4, 3), row(5, 3)});
@@ -166,8 +160,6 @@ void NavigationTest::goToPage() {
 void NavigationTest::keysOnTheScrollBarGoToAPage() {
     auto main = startProgramOn(pagedBook());
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     txtFind(main)->setFocus();
     // The scroll bar is a tab stop after the find controls.
     for (int i = 0; i < 10 && QApplication::focusWidget() != hsbMain(main); ++i)

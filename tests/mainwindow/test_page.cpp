@@ -17,21 +17,15 @@ SectionRow row(qint64 id, const QVariant& body, int page, const QVariant& roman 
 }
 } // namespace
 
-class PageTest : public QObject {
+class PageTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void composition_data();
     void composition();
     void highlight_data();
     void highlight();
     void failedRedrawStillEndsTheRedraw();
 };
-
-void PageTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void PageTest::composition_data() {
     addPageCompositionCases();
@@ -82,8 +76,6 @@ void PageTest::highlight() {
     auto main = startProgramOn({row(1, "The Lord is my shepherd; the lord", 1),
                                 row(2, "He maketh me lie down in green pastures", 1)});
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     txtFind(main)->setFocus();
     txtFind(main)->setText(find);
     main->session().redraw();

@@ -65,10 +65,9 @@ QList<SectionRow> notedSections() {
 }
 } // namespace
 
-class NotesTest : public QObject {
+class NotesTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
 
     void editedNoteIsStoredWhenItsRecordIsLeft_data();
@@ -96,11 +95,6 @@ private slots:
 private:
     std::unique_ptr<MainWindow> main;
 };
-
-void NotesTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void NotesTest::cleanup() {
     main.reset();
@@ -253,8 +247,6 @@ void NotesTest::clearedNoteIsStoredAsOneSpace() {
     rows[0].note = QString("an old note");
     main = startProgramOn(rows);
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     txtNote(main)->setFocus();
     QCOMPARE(txtNote(main)->text(), QString("an old note"));
 
@@ -416,8 +408,6 @@ void NotesTest::splitterRelease() {
     QFETCH(QString, expected);
     main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     txtFind(main)->setFocus();
     QCOMPARE(main->preferences().noteHeight, std::int16_t(700));
 
@@ -529,8 +519,7 @@ void NotesTest::noteSearchFindsAndSelects() {
     QCOMPARE(currentId(main.get()), 1010);
     // The reposition step has its say about the failed find first, as for every find.
     QCOMPARE(scriptedUi->messageTexts(),
-             QStringList({NoMoreText,
-                          "No more notes contain the text: \n\ngrace"}));
+             QStringList({NoMoreText, "No more notes contain the text: \n\ngrace"}));
     QCOMPARE(scriptedUi->messages[1].icon, MsgIcon::Information);
     QVERIFY(dialog->isVisible());
 }

@@ -38,10 +38,9 @@ QVariantList displayFields(const Preferences& s) {
 }
 } // namespace
 
-class OptionsTest : public QObject {
+class OptionsTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
 
     void cancelAndDeactivationLeaveTheSettings_data();
@@ -54,11 +53,6 @@ private slots:
     void fontDialogStartsOnTheDrawnFace_data();
     void fontDialogStartsOnTheDrawnFace();
 };
-
-void OptionsTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void OptionsTest::cleanup() {
     scriptedUi->clear();
@@ -268,7 +262,7 @@ void OptionsTest::fontDialogStartsOnTheDrawnFace() {
     scriptedUi->realDialogs = &realUi(); // the real font dialog
     QString shownFamily;
     bool shownBold = false;
-    whenModal([&](QWidget* modal) {
+    const ModalWatch dialog = whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFontDialog*>(modal);
         if (!dialog)
             return;

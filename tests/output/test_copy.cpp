@@ -107,8 +107,6 @@ void CopyTest::copyNeedsTwoCharacters() {
 void CopyTest::ctrlCInTheFindBoxRunsTheMainCopy() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     txtMain(main)->select(0, 7);
     txtFind(main)->setFocus();
     QTRY_VERIFY(txtFind(main)->hasFocus());

@@ -215,7 +215,7 @@ void ExportTest::saveDialogReadsNoFileContents() {
 
     QString pictureType;
     bool listed = false;
-    whenModal([&](QWidget* modal) {
+    const ModalWatch dialog = whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog)
             return;

@@ -227,7 +227,7 @@ void PrintTest::printDialogOpensWithTheLastCopies() {
 
     scriptedUi->realDialogs = &realUi(); // the real print dialog, on the PDF printer last used
     int shownCopies = 0;
-    whenModal([&](QWidget* modal) {
+    const ModalWatch dialog = whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
         if (!dialog)
             return;

@@ -54,10 +54,9 @@ private:
 };
 } // namespace
 
-class BusyBookTest : public QObject {
+class BusyBookTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void shortLockIsWaitedOut_data();
     void shortLockIsWaitedOut();
     void longerLockIsToldAndTheNoteKept_data();
@@ -66,11 +65,6 @@ private slots:
 private:
     Preferences preferences;
 };
-
-void BusyBookTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void BusyBookTest::shortLockIsWaitedOut_data() {
     QTest::addColumn<QString>("begin");

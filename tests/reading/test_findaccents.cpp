@@ -24,7 +24,7 @@ QList<SectionRow> accentedBook() {
 }
 } // namespace
 
-class FindAccentsTest : public QObject {
+class FindAccentsTest : public FreshStartTest {
     Q_OBJECT
 private slots:
     void init();
@@ -39,8 +39,7 @@ private:
 };
 
 void FindAccentsTest::init() {
-    clearSettings();
-    scriptedUi->clear();
+    FreshStartTest::init();
     session.reset();
     preferences = Preferences();
     preferences.paragraphsPerPage = 1;

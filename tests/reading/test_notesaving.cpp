@@ -32,10 +32,9 @@ bool mountReadOnly(const QString& folder) {
 }
 } // namespace
 
-class NoteSavingTest : public QObject {
+class NoteSavingTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
     void typedNoteIsWrittenSoonAfterTheLastKeystroke();
     void leavingTheBoxWritesAtOnce();
@@ -49,11 +48,6 @@ private:
     Preferences preferences;
     std::unique_ptr<ReadingSession> session;
 };
-
-void NoteSavingTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void NoteSavingTest::cleanup() {
     session.reset();

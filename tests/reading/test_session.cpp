@@ -40,7 +40,7 @@ QList<SectionRow> findBook() {
 }
 } // namespace
 
-class SessionTest : public QObject {
+class SessionTest : public FreshStartTest {
     Q_OBJECT
 private slots:
     void init();
@@ -85,9 +85,8 @@ private:
 };
 
 void SessionTest::init() {
-    clearSettings();
+    FreshStartTest::init();
     preferences.paragraphsPerPage = 3;
-    scriptedUi->clear();
 }
 
 void SessionTest::cleanup() {

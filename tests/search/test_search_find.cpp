@@ -58,8 +58,6 @@ private:
 void FindTest::init() {
     main = startProgramOn(findBook());
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     scriptedUi->clear();
 }
 

@@ -54,8 +54,6 @@ private:
 void GotoTest::init() {
     main = startProgramOn(gotoBook());
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     scriptedUi->clear();
 }
 

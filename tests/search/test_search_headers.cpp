@@ -64,8 +64,6 @@ private:
 void HeadersTest::init() {
     main = startProgramOn(headerBook());
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     scriptedUi->clear();
 }
 

@@ -85,8 +85,6 @@ private:
 void QueryTest::init() {
     main = startProgramOn(queryBook());
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     scriptedUi->clear();
 }
 

@@ -45,10 +45,9 @@ void makeWritable(const QString& path) {
 }
 } // namespace
 
-class SettingsUnwritableTest : public QObject {
+class SettingsUnwritableTest : public FreshStartTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
     void toldOnceAtExit_data();
     void toldOnceAtExit();
@@ -56,11 +55,6 @@ private slots:
 private:
     QString m_unwritable;
 };
-
-void SettingsUnwritableTest::init() {
-    clearSettings();
-    scriptedUi->clear();
-}
 
 void SettingsUnwritableTest::cleanup() {
     if (!m_unwritable.isEmpty())

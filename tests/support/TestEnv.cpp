@@ -35,13 +35,16 @@ QVariant storedNote(qint64 id) {
 std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections) {
     writeBook(firstCandidateBookPath(), sections);
     std::unique_ptr<MainWindow> main = StartProgram(*scriptedUi);
-    if (main) {
-        // Let the main window's own activation settle, so that a case's windows never see
-        // it as "another window of the program became active".
-        main->activateWindow();
-        if (QTest::qWaitForWindowActive(main.get()))
-            QCoreApplication::processEvents();
+    if (!main)
+        return main;
+    main->activateWindow();
+    if (!QTest::qWaitForWindowActive(main.get())) {
+        qWarning("the main window did not become active");
+        return nullptr;
     }
+    // Let the main window's own activation settle, so that a case's windows never see it as
+    // "another window of the program became active".
+    QCoreApplication::processEvents();
     return main;
 }
 
@@ -63,21 +66,41 @@ void clearSettings() {
     settings.sync();
 }
 
-void whenModal(std::function<void(QWidget*)> action) {
-    // Polls for the modal window; the timer deletes itself when it has acted or given up.
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal || ++*tries >= 500) {
-            timer->stop();
-            timer->deleteLater();
-        }
-        if (modal)
-            action(modal);
-    });
-    timer->start();
+void FreshStartTest::init() {
+    clearSettings();
+    scriptedUi->clear();
+}
+
+ModalWatch::ModalWatch(std::function<void(QWidget*)> action, bool required)
+    : m_action(std::move(action)), m_timer(std::make_unique<QTimer>()), m_deadline(5000),
+      m_required(required) {
+    m_timer->setInterval(10);
+    QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { poll(); });
+    m_timer->start();
+}
+
+ModalWatch::~ModalWatch() {
+    if (m_required && !m_done && !QTest::currentTestFailed())
+        QTest::qFail("the case went on without the modal window it was waiting for", __FILE__,
+                     __LINE__);
+}
+
+void ModalWatch::poll() {
+    if (m_done)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal && !m_deadline.hasExpired())
+        return;
+    m_done = true;
+    m_timer->stop();
+    if (modal)
+        m_action(modal);
+    else if (m_required)
+        QTest::qFail("no modal window opened within five seconds", __FILE__, __LINE__);
+}
+
+ModalWatch whenModal(std::function<void(QWidget*)> action) {
+    return ModalWatch(std::move(action));
 }
 
 QStringList tabChain(int count) {

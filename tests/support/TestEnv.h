@@ -4,12 +4,15 @@
 #include "BookBuilder.h"
 #include "ScriptedUi.h"
 
+#include <QDeadlineTimer>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
+class QTimer;
 class QWidget;
 class MainWindow;
 class ReadingSession;
@@ -40,9 +43,40 @@ void settleActivationOn(QWidget* window);
 // Removes every stored setting.
 void clearSettings();
 
-// Runs `action` as soon as a modal window is open (the window's dialog is passed), so a test
-// can drive a modal window from inside; gives up after a few seconds.
-void whenModal(std::function<void(QWidget*)> action);
+// The base of a test program whose every case starts from no stored settings and a scripted
+// Ui that has shown nothing. A program that needs more before each case defines its own init()
+// and calls this one first.
+class FreshStartTest : public QObject {
+    Q_OBJECT
+protected slots:
+    void init();
+};
+
+// Drives a modal window from inside: `action` runs on the first modal window that opens
+// while the watch lives (the window's dialog is passed). The case fails when none opens within
+// five seconds, or before the watch goes out of scope.
+class ModalWatch {
+public:
+    // `required`: the case fails when no modal window opens (otherwise one may open or not,
+    // for a case that shows that one does not).
+    explicit ModalWatch(std::function<void(QWidget*)> action, bool required = true);
+    ~ModalWatch();
+    ModalWatch(const ModalWatch&) = delete;
+    ModalWatch& operator=(const ModalWatch&) = delete;
+
+private:
+    void poll();
+
+    std::function<void(QWidget*)> m_action;
+    std::unique_ptr<QTimer> m_timer;
+    QDeadlineTimer m_deadline;
+    bool m_required;
+    bool m_done = false;
+};
+
+// Keep the watch for as long as the modal window may take to come:
+//     const ModalWatch dialog = whenModal([&](QWidget* modal) { ... });
+[[nodiscard]] ModalWatch whenModal(std::function<void(QWidget*)> action);
 
 // The controls that Tab visits from the one with the focus, by objectName (an unnamed child,
 // such as a combo's own line edit, counts as its named parent).
