@@ -6,6 +6,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 # dpkg-dev and file let CPack find the libraries the package depends on.
 packages=(g++ cmake qt6-base-dev libsqlite3-dev dpkg-dev file)
+# The source text of the sample book that the package ships.
+packages+=(bible-kjv)
 
 source scripts/install-missing.sh
 

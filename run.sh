@@ -15,16 +15,22 @@ install_missing "${packages[@]}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORRINDEL_TESTS=OFF -DORRINDEL_BENCH=OFF
 cmake --build build -j"$(nproc)"
 
-# The places the program looks for mirval.mdb, in its order (src/book/DatabaseLocation.cpp).
+# The places the program looks for mirval.mdb, in its order (src/book/DatabaseLocation.cpp):
+# the user's data folder, then each of the system's.
 data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
-candidates=(
-    "$data_home/mirval/mirval.mdb"
-    /usr/share/mirval/mirval.mdb
-    "$PWD/mirval.mdb"
-    "$PWD/build/mirval.mdb"
-)
+IFS=: read -r -a data_dirs <<<"${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+in_each_data_dir() {
+    local dir
+    for dir in "${data_dirs[@]}"; do
+        [ -n "$dir" ] && [ "${dir%/}" != "${data_home%/}" ] && candidates+=("${dir%/}/$1")
+    done
+}
+candidates=("$data_home/mirval/mirval.mdb")
+in_each_data_dir mirval/mirval.mdb
+candidates+=("$PWD/mirval.mdb" "$PWD/build/mirval.mdb")
 for companion in kestrin varnolt ombrel; do
-    candidates+=("$data_home/$companion/mirval/mirval.mdb" "/usr/share/$companion/mirval/mirval.mdb")
+    candidates+=("$data_home/$companion/mirval/mirval.mdb")
+    in_each_data_dir "$companion/mirval/mirval.mdb"
 done
 found=""
 for c in "${candidates[@]}"; do

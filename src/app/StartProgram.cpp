@@ -1,6 +1,7 @@
 #include "app/StartProgram.h"
 
 #include "about/SplashWindow.h"
+#include "book/DatabaseLocation.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/SettingsStore.h"
 
@@ -14,6 +15,10 @@ std::unique_ptr<MainWindow> StartProgram(Ui& ui, const QString& givenBook) {
     auto splash = std::make_unique<SplashWindow>();
     splash->show();
     QCoreApplication::processEvents();
+
+    // A reader with no book at all starts on the sample book the installation ships.
+    if (givenBook.isEmpty() && locateDatabase().isEmpty())
+        copySampleBook(sampleBookTemplate());
 
     auto main = std::make_unique<MainWindow>(ui, std::move(preferences), std::move(bookmarks));
     main->setSplashWindow(splash.get());

@@ -18,16 +18,21 @@ void print(std::FILE* stream, const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    CommandLine command;
     {
-        // Help and version need no display, so they are answered before the window system is
-        // opened. Anything else is read below, from the arguments QApplication leaves (it takes
-        // its own, such as -platform).
+        // The command line is read before the window system is opened, so that help, version
+        // and a refused command line need no display. QApplication then takes its own options
+        // (-platform, -style, ...), which the reading knows and leaves to it.
         QCoreApplication early(argc, argv);
-        const CommandLine command = parseCommandLine(QCoreApplication::arguments());
+        command = parseCommandLine(QCoreApplication::arguments());
         if (command.action == CommandLine::Action::ShowHelp ||
             command.action == CommandLine::Action::ShowVersion) {
             print(stdout, command.output);
             return 0;
+        }
+        if (command.action == CommandLine::Action::Refuse) {
+            print(stderr, command.output);
+            return 2;
         }
     }
     QApplication app(argc, argv);
@@ -36,11 +41,6 @@ int main(int argc, char* argv[]) {
     // The menu entry of that name gives the windows their icon and group on the desktop.
     QApplication::setDesktopFileName(programId());
     QApplication::setWindowIcon(programIcon());
-    const CommandLine command = parseCommandLine(QApplication::arguments());
-    if (command.action == CommandLine::Action::Refuse) {
-        print(stderr, command.output);
-        return 2;
-    }
     QtUi ui;
     std::unique_ptr<MainWindow> mainWindow = StartProgram(ui, command.bookPath);
     if (!mainWindow)

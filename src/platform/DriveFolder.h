@@ -1,8 +1,10 @@
 #pragma once
-// The folder that a drive letter of the book's search order stands for on this system.
+// The folders that a drive letter of the book's search order stands for on this system.
 #include <QString>
+#include <QStringList>
 
 // On Windows the drive itself ("c:\"). Elsewhere 'c' is the user's data folder
-// (~/.local/share/, or $XDG_DATA_HOME) and any other letter the system's shared data folder
-// (/usr/share/). The folder ends with a separator.
-QString driveFolder(char letter);
+// ($XDG_DATA_HOME, ~/.local/share/ by default) and any other letter each of the system's
+// shared data folders in their order ($XDG_DATA_DIRS, /usr/local/share/ and /usr/share/ by
+// default). Each folder ends with a separator.
+QStringList driveFolders(char letter);

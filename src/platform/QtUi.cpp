@@ -80,6 +80,10 @@ MsgAnswer QtUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
         writeToStandardError(text);
         return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
+    // A critical stop ends the program (the book missing or unreadable): a terminal or the
+    // session's log keeps why.
+    if (icon == MsgIcon::Critical)
+        writeToStandardError(text);
     QMessageBox box(dialogParent());
     box.setWindowTitle(ProgramName);
     box.setText(text);

@@ -42,6 +42,34 @@ void CommandLineTest::parse_data() {
         << "Unknown option 'colour'.\nTry 'orrindel --help' for more.\n";
     QTest::newRow("two books") << QStringList{"a.mdb", "b.mdb"} << Action::Refuse << QString()
                                << "Only one book can be opened at a time.";
+    // Qt's own options are QApplication's: one-dash words, never runs of short options
+    // (-stylesheet holds an h, -reverse a v); their values are not books.
+    QTest::newRow("-stylesheet FILE") << QStringList{"-stylesheet", "big.qss"} << Action::Run
+                                      << QString() << QString();
+    QTest::newRow("-stylesheet=FILE and a book")
+        << QStringList{"-stylesheet=big.qss", "book.mdb"} << Action::Run << "book.mdb" << QString();
+    QTest::newRow("--stylesheet FILE")
+        << QStringList{"--stylesheet", "big.qss"} << Action::Run << QString() << QString();
+    QTest::newRow("-style NAME, a book")
+        << QStringList{"-style", "fusion", "book.mdb"} << Action::Run << "book.mdb" << QString();
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << Action::Run << QString() << QString();
+    QTest::newRow("-platformtheme NAME")
+        << QStringList{"-platformtheme", "qt6ct"} << Action::Run << QString() << QString();
+    QTest::newRow("-platform NAME, a book") << QStringList{"book.mdb", "-platform", "offscreen"}
+                                            << Action::Run << "book.mdb" << QString();
+    QTest::newRow("-geometry, -qwindowgeometry")
+        << QStringList{"-geometry", "640x480", "-qwindowgeometry", "640x480+0+0", "book.mdb"}
+        << Action::Run << "book.mdb" << QString();
+    QTest::newRow("-name NAME -nograb -display HOST")
+        << QStringList{"-name", "reader", "-nograb", "-display", ":1"} << Action::Run << QString()
+        << QString();
+    QTest::newRow("-qwindowtitle, -qwindowicon, -session")
+        << QStringList{"-qwindowtitle", "T", "-qwindowicon", "i.png", "-session", "s1"}
+        << Action::Run << QString() << QString();
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"-style"} << Action::Refuse << QString() << "Missing value after '-style'.";
+    QTest::newRow("an unknown one-dash word")
+        << QStringList{"-bogus"} << Action::Refuse << QString() << "Unknown option 'bogus'.";
     QTest::newRow("an empty name")
         << QStringList{""} << Action::Refuse << QString() << "The name of the book is empty.";
 }
@@ -62,6 +90,8 @@ void CommandLineTest::helpNamesTheOptionsAndTheBook() {
     const QString help = parseCommandLine({"orrindel", "--help"}).output;
     for (const char* part : {"[book]", "--help", "--version", "The book file to open"})
         QVERIFY2(help.contains(QLatin1String(part)), qPrintable(help));
+    // Qt's options are Qt's to describe.
+    QVERIFY2(!help.contains("stylesheet"), qPrintable(help));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

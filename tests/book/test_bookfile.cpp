@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,7 +61,9 @@ private slots:
     void cleanup() { removeCandidates(); }
     void firstCandidateWinsOverCurrentDirectory();
     void currentDirectoryAloneIsCandidateThree();
+    void systemFoldersFollowXdgDataDirs();
     void noCandidateFound();
+    void sampleBookIsCopiedForANewReader();
     void folderIsNotAFile();
     void linksCountByWhatTheyPointTo();
     void unreadableFileCountsAsFound();
@@ -75,13 +78,36 @@ private slots:
 
 void BookFileTest::firstCandidateWinsOverCurrentDirectory() {
     const QStringList candidates = databaseCandidates();
-    QCOMPARE(candidates.size(), 11);
-    QCOMPARE(candidates[2], QString("mirval.mdb"));
-    QCOMPARE(QFileInfo(candidates[3]).absoluteFilePath(),
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QCOMPARE(candidates[0], dataHome + "/mirval/mirval.mdb");
+    const int current = candidates.indexOf("mirval.mdb");
+    QVERIFY(current >= 2); // after the user's data folder and at least one system folder
+    QCOMPARE(QFileInfo(candidates[current + 1]).absoluteFilePath(),
              QDir::current().absoluteFilePath("mirval.mdb"));
     writeBook(candidates[0], simpleSections(1));
     writeBook("mirval.mdb", simpleSections(2));
     QCOMPARE(locateDatabase(), candidates[0]);
+}
+
+// The system's data folders are those of XDG_DATA_DIRS, each in its order, for the book and for
+// each companion program's folder.
+void BookFileTest::systemFoldersFollowXdgDataDirs() {
+    QTemporaryDir first, second;
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", (first.path() + ':' + second.path()).toLocal8Bit());
+    const QStringList candidates = databaseCandidates();
+    qputenv("XDG_DATA_DIRS", saved);
+    if (saved.isEmpty())
+        qunsetenv("XDG_DATA_DIRS");
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString programFolder = QCoreApplication::applicationDirPath() + "/mirval.mdb";
+    QStringList expected{dataHome + "/mirval/mirval.mdb", first.path() + "/mirval/mirval.mdb",
+                         second.path() + "/mirval/mirval.mdb", "mirval.mdb",
+                         QDir::current().absoluteFilePath("mirval.mdb"), programFolder};
+    for (const QString companion : {"kestrin", "varnolt", "ombrel"})
+        for (const QString& folder : {dataHome, first.path(), second.path()})
+            expected << folder + '/' + companion + "/mirval/mirval.mdb";
+    QCOMPARE(candidates, expected);
 }
 
 void BookFileTest::currentDirectoryAloneIsCandidateThree() {
@@ -97,6 +123,34 @@ void BookFileTest::noCandidateFound() {
     QCOMPARE(locateDatabase(), QString());
     QVERIFY(!FileExists(QString()));
     QVERIFY(!FileExists(QDir::current().absoluteFilePath("absent.mdb")));
+}
+
+// The reader's copy of the sample book takes notes even when the template is read-only, and
+// the copy is never made over a book that is there.
+void BookFileTest::sampleBookIsCopiedForANewReader() {
+    QTemporaryDir shared;
+    const QString templatePath = shared.filePath("mirval.mdb");
+    writeBook(templatePath, simpleSections(2));
+    QVERIFY(QFile::setPermissions(templatePath, QFile::ReadOwner | QFile::ReadOther));
+    const QString first = databaseCandidates()[0];
+    QVERIFY(!copySampleBook(QString()));
+    QVERIFY(!QFileInfo::exists(first));
+
+    QVERIFY(copySampleBook(templatePath));
+    QVERIFY(FileExists(first));
+    QVERIFY(QFileInfo(first).isWritable());
+    {
+        BookDatabase book(first);
+        QCOMPARE(book.path(), first);
+    }
+    SqliteDatabase written(first, SqliteDatabase::Mode::ReadWrite);
+    written.exec("UPDATE tblMain SET note = 'mine' WHERE rowid = 1");
+
+    QVERIFY(!copySampleBook(templatePath));
+    SqliteDatabase kept(first, SqliteDatabase::Mode::ReadOnly);
+    SqliteStatement note(kept, "SELECT note FROM tblMain WHERE rowid = 1");
+    QVERIFY(note.step());
+    QCOMPARE(note.column(0).toString(), QString("mine"));
 }
 
 void BookFileTest::folderIsNotAFile() {

@@ -207,7 +207,7 @@ void ProgramRun::setScale(double scale) {
 }
 
 bool ProgramRun::start() {
-    if (!QFileInfo::exists(bookPath()))
+    if (m_writeBookIfMissing && !QFileInfo::exists(bookPath()))
         writeBook(simpleSections(6));
     QDir().mkpath(home() + "/.config");
     QDir().mkpath(home() + "/.cache");

@@ -84,7 +84,10 @@ public:
     void setScale(double scale);
 
     // Starts the program and waits until its main window shows the first page and is active.
+    // Without a book written before, a small one is written, unless `writesNoBook` (a new
+    // reader's first run: the program finds its own).
     bool start();
+    void writesNoBook() { m_writeBookIfMissing = false; }
     QString error() const { return m_error; }
 
     // --- the process ---
@@ -174,6 +177,7 @@ private:
     QTemporaryDir m_home;
     QMap<QString, QString> m_extraEnvironment;
     double m_scale = 1.0;
+    bool m_writeBookIfMissing = true;
     QList<QPoint> m_menuTitles; // where each menu's title is clicked
     std::unique_ptr<QProcess> m_process;
     mutable QByteArray m_output;

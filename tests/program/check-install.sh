@@ -34,6 +34,13 @@ expect_file bin/orrindel
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/orrindel" --version)
 [ "$got" = "Orrindel $version" ] || fail "orrindel --version printed '$got'"
 
+# The sample book a new reader starts on, read-only where it is installed.
+sample=share/orrindel/sample/mirval.mdb
+if [ -e "$build/sample/mirval.mdb" ]; then
+    expect_file "$sample"
+    [ "$(stat -c %a "$prefix/$sample")" = 444 ] || fail "$sample is not read-only"
+fi
+
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
 expect_file "$desktop"
