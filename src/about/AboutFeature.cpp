@@ -5,10 +5,10 @@
 
 #include <QWidget>
 
-AboutFeature::AboutFeature(QWidget* parent) : QObject(parent), m_parent(parent) {}
+AboutFeature::AboutFeature(Ui& ui, QWidget* parent) : QObject(parent), m_ui(ui), m_parent(parent) {}
 
 void AboutFeature::showAbout() {
     if (!m_box)
-        m_box = new AboutBox(m_parent);
+        m_box = new AboutBox(m_ui, m_parent);
     bringToFront(m_box);
 }

@@ -5,15 +5,17 @@
 
 class AboutBox;
 class QWidget;
+class Ui;
 
 class AboutFeature : public QObject {
     Q_OBJECT
 public:
-    explicit AboutFeature(QWidget* parent);
+    AboutFeature(Ui& ui, QWidget* parent);
 
     void showAbout();
 
 private:
+    Ui& m_ui;
     QWidget* m_parent;
     QPointer<AboutBox> m_box;
 };

@@ -65,7 +65,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createFeatures() {
     m_printer = std::make_unique<PagePrinter>(m_ui);
     m_search = new SearchFeature(m_session, m_ui, this);
-    m_about = new AboutFeature(this);
+    m_about = new AboutFeature(m_ui, this);
     m_options = new OptionsFeature(m_preferences, m_ui, this);
     connect(m_options, &OptionsFeature::preferencesChanged, this, &MainWindow::showPreferences);
     m_output = new OutputFeature(*this, m_preferences, *m_printer, m_ui, this);

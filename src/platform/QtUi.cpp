@@ -164,6 +164,10 @@ std::optional<std::int32_t> QtUi::chooseColor(std::int32_t initial) {
     return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
 }
 
+void QtUi::aboutQt(QWidget* parent) {
+    QMessageBox::aboutQt(parent); // titled by Qt, in its own translation
+}
+
 void QtUi::beep() {
     QApplication::beep();
 }

@@ -14,6 +14,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     void beep() override;
+    void aboutQt(QWidget* parent) override;
     void beginBusy() override;
     void endBusy() override;
     void beginUnattended() override;

@@ -38,6 +38,8 @@ public:
     // Colours in the Windows RGB encoding (red in the low byte).
     virtual std::optional<std::int32_t> chooseColor(std::int32_t initial) = 0;
     virtual void beep() = 0;
+    // Qt's own About box (its version and licence), over the given window.
+    virtual void aboutQt(QWidget* parent) { (void)parent; }
     // The hourglass pointer for the whole screen, shown while work runs; calls nest.
     virtual void beginBusy() {}
     virtual void endBusy() {}

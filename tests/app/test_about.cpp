@@ -6,6 +6,7 @@
 #include "Readability.h"
 #include "about/AboutBox.h"
 #include "about/SplashWindow.h"
+#include "app/ProgramInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,6 +80,7 @@ void AboutTest::splashIsGoneOnceTheMainWindowHasLoaded() {
 }
 
 void AboutTest::aboutBoxShowsTheTitle() {
+    QCoreApplication::setApplicationVersion(programVersion()); // as the program sets it
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     AboutBox* about = openAbout(*main);
@@ -89,7 +91,25 @@ void AboutTest::aboutBoxShowsTheTitle() {
     QVERIFY(title);
     QCOMPARE(title->text(), QString("Orrindel: Study Tool"));
     QVERIFY(textFits(title));
+    auto* version = child<QLabel>(about, "lblVersion");
+    auto* licence = child<QLabel>(about, "lblLicence");
+    QVERIFY(version && licence);
+    QCOMPARE(version->text(), "Version " + programVersion());
+    QVERIFY2(licence->text().contains("GPL-3.0-or-later"), qPrintable(licence->text()));
+    for (const QLabel* label : {version, licence}) {
+        QVERIFY(textFits(label));
+        QVERIFY(about->rect().contains(label->geometry()));
+        QVERIFY(!label->geometry().intersects(title->geometry()));
+    }
     QVERIFY(about->rect().contains(child(about, "cmdClose")->geometry()));
+    // Qt's own About, over this box, which stays open.
+    auto* aboutQt = child<QPushButton>(about, "cmdAboutQt");
+    QVERIFY(aboutQt);
+    QVERIFY(about->rect().contains(aboutQt->geometry()));
+    QVERIFY(!aboutQt->geometry().intersects(child(about, "cmdClose")->geometry()));
+    QTest::mouseClick(aboutQt, Qt::LeftButton);
+    QCOMPARE(scriptedUi->aboutQtShown, 1);
+    QVERIFY(about->isVisible());
     QVERIFY(centredOnScreen(about));
     QVERIFY(!about->isModal());
     // A second choice of the menu item brings back the same box.

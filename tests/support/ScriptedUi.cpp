@@ -56,6 +56,7 @@ void ScriptedUi::clear() {
     colorRequests.clear();
     printDialogs = 0;
     beeps = 0;
+    aboutQtShown = 0;
     answers.clear();
     saveAsAnswers.clear();
     openFileAnswers.clear();

@@ -32,6 +32,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     void beep() override { ++beeps; }
+    void aboutQt(QWidget*) override { ++aboutQtShown; }
     // The real pointer, so that a case can see it is restored.
     void beginBusy() override;
     void endBusy() override;
@@ -47,6 +48,7 @@ public:
     QList<std::int32_t> colorRequests;
     int printDialogs = 0;
     int beeps = 0;
+    int aboutQtShown = 0;
 
     // Answers; an empty queue answers Ok (Yes for a question), and Cancel for dialogs.
     QQueue<MsgAnswer> answers;
