@@ -1021,6 +1021,24 @@ To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX 
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 could not make its socket %2: %3. A second start on this book will not find this program.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already has the book %2 open: its window has been brought to the front.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already has the book %2 open, but does not answer: this start ends.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>A study tool for reading one book</source>

@@ -3,7 +3,9 @@
 #include "app/ProgramEnding.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramInfo.h"
+#include "app/SingleInstance.h"
 #include "app/StartProgram.h"
+#include "book/DatabaseLocation.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/QtUi.h"
 
@@ -41,10 +43,15 @@ int main(int argc, char* argv[]) {
     // The menu entry of that name gives the windows their icon and group on the desktop.
     QApplication::setDesktopFileName(programId());
     QApplication::setWindowIcon(programIcon());
+    // One running program per book: a second start on it brings the first window forward.
+    SingleInstance instance(command.bookPath.isEmpty() ? locateDatabase() : command.bookPath);
+    if (instance.endsThisStart())
+        return instance.endThisStart();
     QtUi ui;
     std::unique_ptr<MainWindow> mainWindow = StartProgram(ui, command.bookPath);
     if (!mainWindow)
         return 1;
+    instance.raiseOnRequest(mainWindow.get());
     // Closing the main window, by any means, ends the program.
     QObject::connect(mainWindow.get(), &MainWindow::closed, &app,
                      [] { QCoreApplication::exit(0); });

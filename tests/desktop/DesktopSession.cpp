@@ -206,7 +206,28 @@ void ProgramRun::setScale(double scale) {
     setEnvironment("QT_SCALE_FACTOR", QString::number(scale));
 }
 
+std::unique_ptr<ProgramRun> ProgramRun::anotherStart() const {
+    auto run = std::make_unique<ProgramRun>(m_x, m_program);
+    run->m_sharedHome = home();
+    run->m_extraEnvironment = m_extraEnvironment;
+    run->m_scale = m_scale;
+    return run;
+}
+
 bool ProgramRun::start() {
+    if (!startProcess())
+        return false;
+    const bool shown = waitFor(
+        [this] { return !isRunning() || (mainWindow() && activeWindow() == mainWindow()); }, 60000);
+    if (!shown || !isRunning()) {
+        m_error = QStringLiteral("no active main window; windows: ") + visibleTitles().join(" | ") +
+                  QStringLiteral("; output: ") + output();
+        return false;
+    }
+    return true;
+}
+
+bool ProgramRun::startProcess() {
     if (m_writeBookIfMissing && !QFileInfo::exists(bookPath()))
         writeBook(simpleSections(6));
     QDir().mkpath(home() + "/.config");
@@ -238,16 +259,9 @@ bool ProgramRun::start() {
     m_process->setProcessEnvironment(env);
     m_process->setWorkingDirectory(home());
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->start(m_program, {});
+    m_process->start(m_program, m_arguments);
     if (!m_process->waitForStarted(ToolTimeoutMs)) {
         m_error = QStringLiteral("the program did not start: ") + m_process->errorString();
-        return false;
-    }
-    const bool shown = waitFor(
-        [this] { return !isRunning() || (mainWindow() && activeWindow() == mainWindow()); }, 60000);
-    if (!shown || !isRunning()) {
-        m_error = QStringLiteral("no active main window; windows: ") + visibleTitles().join(" | ") +
-                  QStringLiteral("; output: ") + output();
         return false;
     }
     return true;

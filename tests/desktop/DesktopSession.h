@@ -83,11 +83,19 @@ public:
     // The screen's pixels per design pixel (as QT_SCALE_FACTOR sets it); 1 by default.
     void setScale(double scale);
 
+    // Command-line arguments for the program (none by default).
+    void setArguments(const QStringList& arguments) { m_arguments = arguments; }
+    // A further start of the program by the same user: this run's home, book, settings and
+    // environment, its own process.
+    std::unique_ptr<ProgramRun> anotherStart() const;
+
     // Starts the program and waits until its main window shows the first page and is active.
     // Without a book written before, a small one is written, unless `writesNoBook` (a new
     // reader's first run: the program finds its own).
     bool start();
     void writesNoBook() { m_writeBookIfMissing = false; }
+    // Starts the program's process and returns at once (false when it could not be started).
+    bool startProcess();
     QString error() const { return m_error; }
 
     // --- the process ---
@@ -101,7 +109,7 @@ public:
     QString output() const; // what the program wrote on stdout and stderr
 
     // --- where things are ---
-    QString home() const { return m_home.path(); }
+    QString home() const { return m_sharedHome.isEmpty() ? m_home.path() : m_sharedHome; }
     QString bookPath() const;
     QString settingsPath() const;
 
@@ -175,6 +183,8 @@ private:
     XServer& m_x;
     QString m_program;
     QTemporaryDir m_home;
+    QString m_sharedHome; // another run's home, for a further start of the program
+    QStringList m_arguments;
     QMap<QString, QString> m_extraEnvironment;
     double m_scale = 1.0;
     bool m_writeBookIfMissing = true;
