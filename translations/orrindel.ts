@@ -358,6 +358,37 @@ Continue on?</source>
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Text to look for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any Part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GotoDialog</name>
     <message>
         <source>Go to page...</source>
@@ -541,54 +572,20 @@ Continue on?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page text</source>
+        <source>Export All &amp;Notes...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The sections of the current page</source>
+        <source>&amp;Import Notes from Another Book...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter Your Note Here<byte value="xd"/>
-</source>
+        <source>Copy with &amp;Reference</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your note on the current section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text to look for</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole Word</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Any Part</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;First</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Last</source>
-        <translation type="unfinished"></translation>
-    </message>
+</context>
+<context>
+    <name>MovingBar</name>
     <message>
         <source>Moving between pages</source>
         <translation type="unfinished"></translation>
@@ -614,47 +611,7 @@ Continue on?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Query</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Query</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;UnQuery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To Section...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To Section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Goes to the first section of the chosen writing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Headers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>LOCATE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export All &amp;Notes...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Import Notes from Another Book...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy with &amp;Reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -679,6 +636,30 @@ Continue on?</source>
         <source>Your note could not be saved:<byte value="xd"/>
 <byte value="xd"/>
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotePane</name>
+    <message>
+        <source>Page text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sections of the current page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Your Note Here<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your note on the current section</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -880,6 +861,21 @@ Continue on?</source>
     </message>
 </context>
 <context>
+    <name>QueryBar</name>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;UnQuery</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QueryDialog</name>
     <message>
         <source>Query to view only certain paragraphs</source>
@@ -1008,6 +1004,29 @@ To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX 
     </message>
     <message>
         <source>Please enter or choose a number between %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SectionBar</name>
+    <message>
+        <source>To Section...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goes to the first section of the chosen writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(still being filled)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,10 +7,8 @@
 #include "book/FileExists.h"
 #include "bookmarks/BookmarksFeature.h"
 #include "feast/FeastFeature.h"
-#include "mainwindow/DataControl.h"
 #include "mainwindow/MenuAccessKeys.h"
-#include "mainwindow/NotePane.h"
-#include "mainwindow/PageScrollBar.h"
+#include "mainwindow/SectionBar.h"
 #include "options/OptionsFeature.h"
 #include "output/OutputFeature.h"
 #include "output/Printing.h"
@@ -24,20 +22,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-bool isModifierOnly(int key) {
-    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr;
-}
-} // namespace
 
 MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWidget* parent)
     : QMainWindow(parent), m_ui(ui), m_preferences(std::move(preferences)),
@@ -56,8 +44,6 @@ MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWi
     bindNote();
     // Set before the window exists, so the window system enforces it from the start.
     setMinimumSize(Twips::sizeToPixels(1000, 1000));
-    // Restoring from minimized lays the window out again, whether or not its size changed.
-    installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -105,7 +91,7 @@ bool MainWindow::loadBook(const QString& givenBook) {
         return false;
     // The section list takes a pass over the whole book: it is filled once the first page has
     // been drawn.
-    m_sections->clear();
+    m_sectionBar->clearWritingTitles();
     m_sectionListOwed = true;
     // The note box opens at its usual height, whatever height it had when the program ended.
     m_preferences.noteHeight = 700;
@@ -135,11 +121,9 @@ void MainWindow::fillSectionList() {
     } catch (const BookError& e) {
         m_ui.message(e.description(), MsgIcon::Critical);
     }
-    m_sections->clear();
-    m_sections->addItems(titles);
     // Choosing the first title here is not the reader's choice: it moves nothing.
     m_session.setIgnoreWritingChoice(true);
-    m_sections->setCurrentIndex(0);
+    m_sectionBar->setWritingTitles(titles);
     m_session.setIgnoreWritingChoice(false);
 }
 
@@ -188,53 +172,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_scrollBar && event->type() == QEvent::KeyPress) {
-        // Left goes back a page and Right forward; Qt's scroll bar has them the other way.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Left || key == Qt::Key_Right) {
-            m_scrollBar->triggerAction(key == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
-                                                           : QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        }
-    }
-    if (watched == m_scrollBar && event->type() == QEvent::MouseButtonRelease &&
-        m_scrollChangeOwed) {
-        m_scrollChangeOwed = false;
-        // After the bar has taken its release.
-        QTimer::singleShot(0, this, [this] { m_session.goToScrollBarPage(m_scrollBar->value()); });
-    }
-    if (event->type() == QEvent::ShortcutOverride &&
-        (watched == m_findText || watched == m_page || watched == m_note)) {
-        // The window's accelerators win over the text boxes' own editing keys.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::ControlModifier &&
-            (key->key() == Qt::Key_C || key->key() == Qt::Key_X || key->key() == Qt::Key_A)) {
-            event->ignore();
-            return true;
-        }
-    }
-    if (watched == m_findText && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // A modifier pressed on its own is not a key typed into the box: it must not collapse
-        // the page's selection, or Ctrl+C from here would have nothing left to copy.
-        if (isModifierOnly(key->key()))
-            return QMainWindow::eventFilter(watched, event);
-        findKeyPressed(key->key());
-        return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    }
-    if (watched == m_note && event->type() == QEvent::FocusOut)
-        m_session.notes().boxLeft(); // the single-space rule, then the note is written
-    else if ((watched == m_note || watched == m_note->viewport()) &&
-             (event->type() == QEvent::MouseButtonPress ||
-              event->type() == QEvent::MouseButtonRelease))
-        m_session.notes().applySingleSpaceRule();
-    if (watched == this && event->type() == QEvent::WindowStateChange && !isMinimized())
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Restoring from minimized lays the window out again, whether or not its size changed.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
         layOut();
-    if (watched == this && event->type() == QEvent::Paint && m_sectionListOwed) {
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && m_sectionListOwed) {
         m_sectionListOwed = false;
         // Once the whole window has been painted.
         QTimer::singleShot(0, this, &MainWindow::fillSectionList);
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QMainWindow::event(event);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The main reading window: the page, the note pane and the four bottom frames (find, moving
-// between pages, query, sections), and the menus. It builds the widgets and the actions, lays
-// them out, and connects them to the reading session and to the features, which own their own
-// windows. Controls keep the names the program gives them as objectNames.
+// The main reading window: the menus, the page and the wiring. Its parts are widgets of their
+// own that own their controls, layout and events: the note pane with the page text, the bar and
+// the note box, and the four bottom frames (find, moving between pages, query, sections). The
+// window connects them to the reading session and to the features, which own their own windows.
+// Controls keep the names the program gives them as objectNames.
 #include "reading/ReadingPosition.h"
 #include "reading/ReadingSession.h"
 #include "settings/Bookmarks.h"
@@ -14,23 +15,18 @@
 
 class AboutFeature;
 class BookmarksFeature;
-class DataControl;
 class FeastFeature;
-class NoteBar;
+class FindBar;
+class MovingBar;
 class NotePane;
 class NoteSearchDialog;
 class OptionsFeature;
 class OutputFeature;
 class PagePrinter;
-class PageScrollBar;
 class QAction;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
+class QueryBar;
 class SearchFeature;
+class SectionBar;
 class TextBox;
 
 class MainWindow : public QMainWindow, public ReadingPosition {
@@ -86,12 +82,13 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    // --- building (MainWindowControls.cpp, MainWindowBottomRow.cpp, MainWindowActions.cpp) ---
+    // --- building (MainWindowControls.cpp, MainWindowActions.cpp) ---
     void createControls();
     void placeControls();
+    // The bottom row grown alike where the fonts of its frames need it.
     void fitBottomRowToFont();
     void createFeatures();
     void createActions();
@@ -104,11 +101,7 @@ private:
     void fillSectionList();
 
     // --- the page and moving through it (MainWindowPage.cpp) ---
-    void find(FindStep step);
-    void findKeyPressed(int key);
-    void scrollBarChanged();
-    void showPageIndicator();
-    void goToChosenWriting();
+    void find(FindStep step, FindMatch match);
     void setSectionsPerPage(int sections);
     // The check mark on the sections-per-page item the preferences hold.
     void checkSectionsPerPage();
@@ -120,16 +113,11 @@ private:
     void toggleNoteWindow();
     void findYourNote();
     void showNoteSearch();
-    void dragNoteBar(Qt::MouseButtons buttons, double yTwips);
-    void releaseNoteBar(Qt::MouseButton button);
-    void moveNoteBarBy(double yTwips);
-    void keepNoteHeightInPane();
 
     Ui& m_ui;
     Preferences m_preferences;
     Bookmarks m_bookmarks;
-    double m_bottomRowGrowth = 1; // the bottom row's sizes against its design sizes
-    ReadingSession m_session;     // after the preferences, which it reads
+    ReadingSession m_session; // after the preferences, which it reads
 
     // Features, each with its own windows.
     std::unique_ptr<PagePrinter> m_printer;
@@ -142,26 +130,14 @@ private:
     QPointer<NoteSearchDialog> m_noteSearch;
     QPointer<QWidget> m_splash;
 
-    // Controls.
+    // Parts of the window.
     NotePane* m_notePane = nullptr; // famHidden
-    TextBox* m_page = nullptr;      // txtMain
-    NoteBar* m_noteBar = nullptr;   // cmdBar
-    TextBox* m_note = nullptr;      // txtNote
-    QGroupBox* m_findFrame = nullptr;
-    QLineEdit* m_findText = nullptr;
-    QRadioButton* m_wholeWord = nullptr;
-    QRadioButton* m_anyPart = nullptr;
-    QPushButton* m_findButtons[4] = {};
-    QGroupBox* m_moveFrame = nullptr;
-    DataControl* m_dataControl = nullptr;
-    PageScrollBar* m_scrollBar = nullptr;
-    QGroupBox* m_queryFrame = nullptr;
-    QPushButton* m_queryButton = nullptr;
-    QPushButton* m_unQueryButton = nullptr;
-    QGroupBox* m_sectionFrame = nullptr;
-    QComboBox* m_sections = nullptr;
-    QPushButton* m_headersButton = nullptr;
-    QPushButton* m_pageIndicator = nullptr; // cmdLocate
+    TextBox* m_page = nullptr;      // txtMain, the pane's
+    TextBox* m_note = nullptr;      // txtNote, the pane's
+    FindBar* m_findBar = nullptr;
+    MovingBar* m_movingBar = nullptr;
+    QueryBar* m_queryBar = nullptr;
+    SectionBar* m_sectionBar = nullptr;
 
     // Actions.
     QAction* m_printAction = nullptr;
@@ -186,8 +162,7 @@ private:
 
     bool m_closed = false;
     bool m_fillingNote = false; // the note box is being filled by the binding, not the reader
-    // A change of the scroll bar that waits for the mouse button's release.
-    bool m_scrollChangeOwed = false;
+    bool m_fittingBottomRow = false;
     // The section list of the book just loaded, filled after the window's first paint.
     bool m_sectionListOwed = false;
 };

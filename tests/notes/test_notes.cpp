@@ -394,8 +394,7 @@ void NotesTest::splitterRelease_data() {
     QTest::addColumn<double>("dragTwips");
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("dragged far up: clamped to frame - 500")
-        << -20000.0 << int(Qt::LeftButton) << "max";
+    QTest::newRow("dragged far up: the page keeps 500") << -20000.0 << int(Qt::LeftButton) << "max";
     QTest::newRow("dragged far down: clamped to 500") << 20000.0 << int(Qt::LeftButton) << "min";
     QTest::newRow("moderate drag: kept") << -600.0 << int(Qt::LeftButton) << "dragged";
     QTest::newRow("right-button release: nothing")
@@ -417,12 +416,16 @@ void NotesTest::splitterRelease() {
 
     const double frame = frameHeightTwips(main.get());
     const int barTopBefore = cmdBar(main)->y();
+    sendBarMouse(main.get(), QEvent::MouseButtonPress, 0, Qt::LeftButton, Qt::LeftButton);
     sendBarMouse(main.get(), QEvent::MouseMove, dragTwips, Qt::NoButton, Qt::LeftButton);
     const int barTopAfterDrag = cmdBar(main)->y();
     const double dragged =
         frame - Twips::fromPixelsY(txtMain(main)->y()) - Twips::fromPixelsY(barTopAfterDrag);
     QVERIFY(qAbs(main->preferences().noteHeight - dragged) <= 16); // within a pixel
-    QCOMPARE(barTopAfterDrag, barTopBefore + Twips::toPixelsY(dragTwips));
+    if (qAbs(dragTwips) < 1000)
+        QCOMPARE(barTopAfterDrag, barTopBefore + Twips::toPixelsY(dragTwips));
+    else // as far as the pane lets it go, the page and the note still there
+        QVERIFY(famHidden(main)->contentsRect().contains(cmdBar(main)->geometry()));
     const std::int16_t afterDrag = main->preferences().noteHeight;
 
     sendBarMouse(main.get(), QEvent::MouseButtonRelease, dragTwips, Qt::MouseButton(button),
@@ -434,9 +437,13 @@ void NotesTest::splitterRelease() {
         QCOMPARE(cmdBar(main)->y(), barTopAfterDrag); // no relayout
         return;
     }
-    if (expected == "max")
-        QCOMPARE(main->preferences().noteHeight, std::int16_t(std::nearbyint(frame - 500)));
-    else if (expected == "min")
+    // The room the page and the note share below the bar; the page keeps 500 twips of it.
+    const double room = Twips::fromPixelsY(famHidden(main)->contentsRect().height()) -
+                        Twips::fromPixelsY(cmdBar(main)->height());
+    if (expected == "max") {
+        QCOMPARE(main->preferences().noteHeight, std::int16_t(std::nearbyint(room - 500)));
+        QVERIFY(qAbs(txtMain(main)->height() - Twips::toPixelsY(500)) <= 1);
+    } else if (expected == "min")
         QCOMPARE(main->preferences().noteHeight, std::int16_t(500));
     else
         QCOMPARE(main->preferences().noteHeight, afterDrag);
