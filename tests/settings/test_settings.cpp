@@ -4,8 +4,11 @@
 
 #include "settings/SettingsStore.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +90,41 @@ QString loadedValue(const Loaded& loaded, const QString& key) {
     qFatal("no such key: %s", qPrintable(key));
 }
 
+// The settings file's bytes.
+QByteArray settingsFile() {
+    QFile file(
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "mirval", "mirval").fileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file that the write at exit leaves after a run on an empty store, with `lines` (whole
+// lines, as the file spells them) in place of those of the same keys.
+QByteArray writtenFile(const QStringList& lines) {
+    QStringList file = {"BackColor=16711680"};
+    for (const char* stem : {"BookMarkID", "BookMarkPage", "BookMarkSection", "BookMarkText"})
+        for (int i = 0; i < Bookmarks::SlotCount; ++i)
+            file << QString::fromLatin1(stem) + QString::number(i) + '=';
+    file << "Communityname=\"The Local Governing Assembly of the Village of \""
+         << "FontBold=0"
+         << "FontItalic=0"
+         << "FontName=Times New Roman"
+         << "FontSize=12"
+         << "ForeColor=16777215"
+         << "IgnoreAccents=False"
+         << "NoteHeight=500"
+         << "ParagraphsPerPage=3"
+         << "ViewNote=True";
+    for (const QString& line : lines) {
+        const QString key = line.section('=', 0, 0) + '=';
+        auto same = std::find_if(file.begin(), file.end(),
+                                 [&](const QString& l) { return l.startsWith(key); });
+        if (same == file.end())
+            qFatal("no such key: %s", qPrintable(key));
+        *same = line;
+    }
+    return ("[Settings]\n" + file.join('\n') + '\n').toUtf8();
+}
+
 QStringList bookmarkKeys() {
     QStringList keys;
     for (int i = 0; i < Bookmarks::SlotCount; ++i)
@@ -109,6 +147,8 @@ private slots:
     void saveAllWritesEveryKeyAndLoadsBack();
     void storedTextThatDoesNotFitGivesTheDefault_data();
     void storedTextThatDoesNotFitGivesTheDefault();
+    void aRunWritesTheFileItRead_data();
+    void aRunWritesTheFileItRead();
 };
 
 void SettingsTest::emptyStoreGivesTheDefaults() {
@@ -298,6 +338,79 @@ void SettingsTest::storedTextThatDoesNotFitGivesTheDefault() {
     scribbleOverSettings(values);
     loadSettings(values);
     QCOMPARE(loadedValue(values, key), loaded);
+}
+
+void SettingsTest::aRunWritesTheFileItRead_data() {
+    QTest::addColumn<QStringList>("stored"); // key=value, as another run left them
+    QTest::addColumn<QByteArray>("written"); // the file after a run's load and write at exit
+    QStringList everyKey = {"ForeColor=0",
+                            "BackColor=65280",
+                            "FontName=DejaVu Sans",
+                            "FontSize=14",
+                            "FontBold=-1",
+                            "FontItalic=-1",
+                            "ParagraphsPerPage=10",
+                            "NoteHeight=1200",
+                            "ViewNote=False",
+                            "IgnoreAccents=True",
+                            "Communityname=The Assembly of \"Haifa\", Israel; = of "};
+    everyKey << "BookMarkText0=Grace, \"peace\" = love; ünd ∑"
+             << "BookMarkSection0=Romans"
+             << "BookMarkPage0=12"
+             << "BookMarkID0=10134"
+             << "BookMarkText1=@Invalid() C:\\notes\\"
+             << "BookMarkSection1= "
+             << "BookMarkPage1="
+             << "BookMarkID1=-7"
+             << "BookMarkID2=-1";
+    for (int i = 3; i < Bookmarks::SlotCount; ++i)
+        everyKey << QString("BookMarkText%1=").arg(i) << QString("BookMarkSection%1=").arg(i)
+                 << QString("BookMarkPage%1=").arg(i) << QString("BookMarkID%1=").arg(i);
+    QTest::newRow("every key as written")
+        << everyKey
+        << writtenFile({"BackColor=65280", "BookMarkID0=10134", "BookMarkID1=-7", "BookMarkID2=-1",
+                        "BookMarkPage0=12", "BookMarkSection0=Romans", "BookMarkSection1=\" \"",
+                        "BookMarkText0=\"Grace, \\\"peace\\\" = love; ünd ∑\"",
+                        "BookMarkText1=@@Invalid() C:\\\\notes\\\\",
+                        "Communityname=\"The Assembly of \\\"Haifa\\\", Israel; = of \"",
+                        "FontBold=-1", "FontItalic=-1", "FontName=DejaVu Sans", "FontSize=14",
+                        "ForeColor=0", "IgnoreAccents=True", "NoteHeight=1200",
+                        "ParagraphsPerPage=10", "ViewNote=False"});
+    QTest::newRow("odd forms") << QStringList{"Forecolor=255",
+                                              "backcolor= 65280 ",
+                                              "FONTNAME= Liberation Serif ",
+                                              "fontsize=+20",
+                                              "FontBold=0",
+                                              "FontItalic=-1",
+                                              "ParagraphsPerPage=99",
+                                              "NoteHeight=70000",
+                                              "viewnote=0",
+                                              "ignoreaccents=true",
+                                              "CommunityName=",
+                                              "bookmarktext0=Faith",
+                                              "BookMarkSection0=Hebrews",
+                                              "BookMarkPage0=11",
+                                              "BookMarkID0=42"}
+                               << writtenFile(
+                                      {"BackColor=65280", "BookMarkID0=42", "BookMarkPage0=11",
+                                       "BookMarkSection0=Hebrews", "BookMarkText0=Faith",
+                                       "Communityname=", "FontItalic=-1",
+                                       "FontName=\" Liberation Serif \"", "FontSize=20",
+                                       "ForeColor=255", "IgnoreAccents=True", "ViewNote=False"});
+    QTest::newRow("nothing stored") << QStringList() << writtenFile({});
+}
+
+// Values travel through memory in their own types; what a run writes back is what the store
+// held, in the spellings and text forms the write at exit uses.
+void SettingsTest::aRunWritesTheFileItRead() {
+    QFETCH(QStringList, stored);
+    QFETCH(QByteArray, written);
+    for (const QString& pair : stored)
+        storeRaw(pair.section('=', 0, 0), pair.section('=', 1));
+    Loaded loaded;
+    loadSettings(loaded);
+    QVERIFY(SettingsStore::saveAll(loaded.preferences, loaded.bookmarks).isEmpty());
+    QCOMPARE(settingsFile(), written);
 }
 
 ORRINDEL_TEST_MAIN(SettingsTest)
