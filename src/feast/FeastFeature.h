@@ -28,7 +28,7 @@ public:
     // calendar's.
     void setToday(const QDate& date) { m_today = date; }
 
-    // The assembled writings; element 0 is always empty and never read.
+    // The assembled writings.
     const QStringList& writings() const { return m_writings; }
 
 private:
@@ -37,7 +37,7 @@ private:
     PagePrinter& m_printer;
     Ui& m_ui;
     QWidget* m_parent;
-    QStringList m_writings{QString()};
+    QStringList m_writings;
     QPointer<FeastWizard> m_wizard;
     QDate m_today;
 };

@@ -36,8 +36,7 @@ QString feastHeaderLine(const QVariant& page, const QVariant& body);
 QString assembleWriting(const QString& communityName, const QString& feastItem,
                         const QVariant& roman, const QVariant& body, const QVariant& page);
 
-// The saved Feast file for these writings (without the unused element 0), in the Windows
-// character set with CR LF line ends.
+// The saved Feast file for these writings, in the Windows character set with CR LF line ends.
 QByteArray feastFileBytes(const QStringList& writings);
 
 // The notice after a successful save.

@@ -96,7 +96,7 @@ void FeastSelectDialog::listSections() {
 }
 
 void FeastSelectDialog::assembleChosen() {
-    m_writings = QStringList{QString()};
+    m_writings.clear();
     if (m_list->selectedItems().isEmpty()) {
         m_ui.message(tr("Please select at least one item please."), MsgIcon::Information);
         return;
@@ -113,13 +113,13 @@ void FeastSelectDialog::assembleChosen() {
         }
     } catch (const BookError& e) {
         // The list must not hold half an assembly: the wizard then stays on its step.
-        m_writings = QStringList{QString()};
+        m_writings.clear();
         m_ui.message(e.description(), MsgIcon::Exclamation);
     }
     done(QDialog::Accepted);
 }
 
 void FeastSelectDialog::reject() {
-    m_writings = QStringList{QString()};
+    m_writings.clear();
     done(QDialog::Rejected);
 }

@@ -13,7 +13,6 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
-#include "platform/WaitCursor.h"
 #include "platform/WindowActivation.h"
 #include "reading/SearchText.h"
 #include "settings/Preferences.h"
@@ -315,7 +314,7 @@ void FeastWizard::chooseWritings() {
                                  m_writings, m_ui, this);
         select.exec();
     }
-    if (m_writings.size() > 1 && !m_writings[1].isEmpty())
+    if (!m_writings.isEmpty())
         showStep(5);
 }
 
@@ -323,7 +322,7 @@ bool FeastWizard::findWritings() {
     const QString word = trimBlanks(m_theme->text());
     try {
         {
-            WaitCursor wait;
+            BusyPointer busy(m_ui);
             m_found->setRecordSource(feastSearchSource(word));
             m_found->refresh();
         }
@@ -370,7 +369,7 @@ FeastWizard::SaveOutcome FeastWizard::saveWritings() {
     if (FileExists(fileName) && m_ui.message(tr("File Exists. Overwrite it?"), MsgIcon::Question,
                                              MsgButtons::YesNo) == MsgAnswer::No)
         return SaveOutcome::Declined;
-    if (!writeTextFile(fileName, feastFileBytes(m_writings.mid(1)), m_ui))
+    if (!writeTextFile(fileName, feastFileBytes(m_writings), m_ui))
         return SaveOutcome::Failed;
     m_ui.message(
         feastSavedMessage(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())),
@@ -382,5 +381,5 @@ void FeastWizard::printWritings() {
     if (!m_printer.choose())
         return;
     // Printing failures end the action silently; every writing is a page of its own.
-    m_printer.print(m_writings.mid(1));
+    m_printer.print(m_writings);
 }

@@ -22,8 +22,7 @@ class FeastWizard : public QWidget {
 public:
     static constexpr int StepCount = 5;
 
-    // `writings` are the assembled writings (element 0 is always empty and never read); they
-    // outlive the wizard. The community name is read from and stored in the preferences.
+    // `writings` are the assembled writings; they outlive the wizard. The community name is read from and stored in the preferences.
     // `today` chooses the Feast offered first.
     FeastWizard(Preferences& preferences, QStringList& writings, BookDatabase* database,
                 PagePrinter& printer, Ui& ui, const QDate& today, QWidget* parent);

@@ -280,12 +280,12 @@ void FeastWizardTest::stepsMoveOneFrameAtATime() {
         QTest::mouseClick(button(wizard, "cmdNext", 3), Qt::LeftButton);
     }
     QCOMPARE(stepNumber(wizard)->text(), QString("5 of 5"));
-    QCOMPARE(writings().size(), 2);
-    QVERIFY(writings()[1].contains("Text 2 about grace"));
+    QCOMPARE(writings().size(), 1);
+    QVERIFY(writings()[0].contains("Text 2 about grace"));
 
     QTest::mouseClick(child<QPushButton>(wizard, "cmdcancel"), Qt::LeftButton);
     QTRY_VERIFY(!openedWizard(main.get()));
-    QCOMPARE(writings().size(), 2); // closing keeps the writings
+    QCOMPARE(writings().size(), 1); // closing keeps the writings
 }
 
 void FeastWizardTest::communityNameStoredAtOnce_data() {
@@ -411,7 +411,7 @@ void FeastWizardTest::atMost500Rows() {
     QCOMPARE(rows, 500);
     QCOMPARE(caption, QString("Only 500 headers can be shown"));
     QCOMPARE(lastId, 500);
-    QVERIFY(writings().value(1).contains("Text 500 about"));
+    QVERIFY(writings().value(0).contains("Text 500 about"));
 }
 
 void FeastWizardTest::chosenRowsInListOrder() {
@@ -433,7 +433,7 @@ void FeastWizardTest::chosenRowsInListOrder() {
     // Row 2 (index 1) is the section with a Null title.
     const QString head = "Hamlet of Ash  -  The Feast of Honour (December 31)\r\n\r\n";
     QCOMPARE(writings(),
-             QStringList({QString(), head + "  Text 2 about grace and peace.\r\n\r\nOrrindel p.3",
+             QStringList({head + "  Text 2 about grace and peace.\r\n\r\nOrrindel p.3",
                           head + "Romans  Text 5 about grace and peace.\r\n\r\nOrrindel p.6"}));
 }
 
@@ -448,7 +448,7 @@ void FeastWizardTest::enterOnTheFocusedCancelCancels() {
         if (select->isVisible())
             select->reject();
     });
-    QCOMPARE(writings(), QStringList{QString()});
+    QCOMPARE(writings(), QStringList());
     QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
 }
 
@@ -457,13 +457,13 @@ void FeastWizardTest::okWithoutSelectionThenCancel() {
     FeastWizard* wizard = openWizard(main.get());
     // An earlier choice, then back to step 4 for another search.
     searchFor(wizard, "grace", [](FeastSelectDialog* select) { chooseRows(select, {0}); });
-    QCOMPARE(writings().size(), 2);
+    QCOMPARE(writings().size(), 1);
     QTest::mouseClick(button(wizard, "cmdPrevious", 3), Qt::LeftButton);
     bool stayedOpen = false;
     searchFor(wizard, "grace", [this, &stayedOpen](FeastSelectDialog* select) {
         QTest::mouseClick(button(select, "cmdFeastSelect", 1), Qt::LeftButton);
         stayedOpen = select->isVisible();
-        QCOMPARE(writings(), QStringList{QString()});
+        QCOMPARE(writings(), QStringList());
         clickRow(listOf(select), 0);
         QTest::keyClick(listOf(select), Qt::Key_Escape); // Esc is the Cancel button
     });
@@ -472,7 +472,7 @@ void FeastWizardTest::okWithoutSelectionThenCancel() {
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QCOMPARE(stepNumber(wizard)->text(), QString("4 of 5"));
     QCOMPARE(visibleFrames(wizard), QList<int>{3});
-    QCOMPARE(writings(), QStringList{QString()});
+    QCOMPARE(writings(), QStringList());
 }
 
 void FeastWizardTest::saveWritesTheFile() {
@@ -486,7 +486,7 @@ void FeastWizardTest::saveWritesTheFile() {
     QCOMPARE(scriptedUi->saveAsCalls[0].title, QString("Save Feast Writings"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), feastFileBytes(writings().mid(1)));
+    QCOMPARE(file.readAll(), feastFileBytes(writings()));
     QCOMPARE(scriptedUi->messageTexts(),
              QStringList{"Done. Now exit this program and go to your copy of Microsoft Word, or "
                          "Lotus Word Pro, or WordPerfect etc. and load the file: \r\n\r\n" +
@@ -540,7 +540,7 @@ void FeastWizardTest::failedSaveStaysOnStepFive() {
 
 void FeastWizardTest::printsEveryWritingAsAPage() {
     FeastWizard* wizard = wizardOnStepFive(6, {0, 1, 2, 3, 4});
-    QCOMPARE(writings().size(), 6);
+    QCOMPARE(writings().size(), 5);
     const QString pdf = QDir(folder.path()).filePath("feast.pdf");
     scriptedUi->printAnswers.enqueue(PrintAnswer{1, pdf});
     QTest::mouseClick(button(wizard, "cmdOutput", 0), Qt::LeftButton);
