@@ -7,7 +7,7 @@
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
 #include "reading/ReadingPosition.h"
-#include "settings/SettingsStore.h"
+#include "settings/Bookmarks.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,8 +110,7 @@ void AddBookmarkDialog::addBookmark() {
     b.text = description.trimmed();
     b.page = page.isNull() ? QString() : page.toString();
     b.section = roman.isNull() ? QStringLiteral(" ") : roman.toString().trimmed();
-    b.id = QString::number(id.toLongLong());
-    // Stored now, not only at exit, so that a run that ends abnormally keeps the bookmark.
-    SettingsStore::save(m_bookmarks);
+    b.id = id.toLongLong();
+    b.cleared = false;
     emit bookmarkAdded(slot);
 }

@@ -16,7 +16,7 @@ public:
                       QWidget* parent = nullptr);
 
 signals:
-    // The bookmark was stored in this slot (and in the settings store).
+    // The bookmark was put in this slot of the table.
     void bookmarkAdded(int slot);
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/WindowActivation.h"
 #include "reading/ReadingPosition.h"
 #include "settings/Bookmarks.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,6 +56,7 @@ void BookmarksFeature::showAddDialog() {
     if (!m_addDialog) {
         m_addDialog = new AddBookmarkDialog(m_bookmarks, m_reading, m_ui, m_parent);
         connect(m_addDialog, &AddBookmarkDialog::bookmarkAdded, this, [this](int slot) {
+            storeBookmarks();
             refreshMenu();
             // An open edit dialog rewrites the whole table on "&Ok": it must know the new
             // bookmark, or its "&Ok" would drop it.
@@ -68,14 +70,20 @@ void BookmarksFeature::showAddDialog() {
 void BookmarksFeature::showEditDialog() {
     if (!m_editDialog) {
         m_editDialog = new EditBookmarksDialog(m_bookmarks, m_ui, m_parent);
-        connect(m_editDialog, &EditBookmarksDialog::bookmarksChanged, this,
-                &BookmarksFeature::refreshMenu);
+        connect(m_editDialog, &EditBookmarksDialog::bookmarksChanged, this, [this] {
+            storeBookmarks();
+            refreshMenu();
+        });
     }
     bringToFront(m_editDialog);
 }
 
+void BookmarksFeature::storeBookmarks() {
+    // Stored at once, not only at exit, so that a run that ends abnormally keeps them.
+    SettingsStore::save(m_bookmarks);
+}
+
 void BookmarksFeature::jumpTo(int slot) {
-    // The stored ID is read as a number, never pasted into a criterion.
-    if (const std::optional<qint64> id = bookmarkIdNumber(m_bookmarks[slot].id))
+    if (const std::optional<qint64> id = m_bookmarks[slot].id)
         m_reading.goToSection(*id);
 }

@@ -28,11 +28,13 @@ public:
 
     void showAddDialog();
     void showEditDialog();
-    // Makes the section of the bookmark in this slot current; an ID that is not a number leads
+    // Makes the section of the bookmark in this slot current; a slot without an ID leads
     // nowhere, silently.
     void jumpTo(int slot);
 
 private:
+    void storeBookmarks();
+
     Bookmarks& m_bookmarks;
     ReadingPosition& m_reading;
     Ui& m_ui;

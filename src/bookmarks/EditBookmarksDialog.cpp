@@ -6,7 +6,7 @@
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
-#include "settings/SettingsStore.h"
+#include "settings/Bookmarks.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -72,10 +72,10 @@ EditBookmarksDialog::EditBookmarksDialog(Bookmarks& bookmarks, Ui& ui, QWidget* 
     layout->addLayout(buttons);
 
     for (int r = 0; r < Rows; ++r) {
-        setTabOrder(r == 0 ? static_cast<QWidget*>(m_frame) : m_clear[r - 1], m_description[r]);
-        setTabOrder(m_description[r], m_clear[r]);
+        setTabOrder(r == 0 ? static_cast<QWidget*>(m_frame) : m_rows[r - 1].clear, m_rows[r].description);
+        setTabOrder(m_rows[r].description, m_rows[r].clear);
     }
-    setTabOrder(m_clear[Rows - 1], m_ok);
+    setTabOrder(m_rows[Rows - 1].clear, m_ok);
     setTabOrder(m_ok, m_cancel);
 
     if (showStoredRows() == 0)
@@ -111,36 +111,39 @@ void EditBookmarksDialog::buildRows() {
         const int row = r + 1;
         grid->setRowMinimumHeight(row, Twips::toPixelsY(RowTwips));
 
-        m_section[r] = new QLabel(m_frame);
-        m_section[r]->setObjectName(indexed("lblSection", r));
-        m_section[r]->setFont(sectionFont);
-        QPalette red = m_section[r]->palette();
+        m_rows[r].section = new QLabel(m_frame);
+        m_rows[r].section->setObjectName(indexed("lblSection", r));
+        m_rows[r].section->setFont(sectionFont);
+        QPalette red = m_rows[r].section->palette();
         red.setColor(QPalette::WindowText, Qt::red);
-        m_section[r]->setPalette(red);
-        grid->addWidget(m_section[r], row, SectionColumn, Qt::AlignLeft | Qt::AlignVCenter);
+        m_rows[r].section->setPalette(red);
+        grid->addWidget(m_rows[r].section, row, SectionColumn, Qt::AlignLeft | Qt::AlignVCenter);
 
-        m_page[r] = new QLabel(m_frame);
-        m_page[r]->setObjectName(indexed("Label1", r));
-        grid->addWidget(m_page[r], row, PageColumn, Qt::AlignLeft | Qt::AlignVCenter);
+        m_rows[r].page = new QLabel(m_frame);
+        m_rows[r].page->setObjectName(indexed("Label1", r));
+        grid->addWidget(m_rows[r].page, row, PageColumn, Qt::AlignLeft | Qt::AlignVCenter);
 
-        m_description[r] = new QLineEdit(m_frame);
-        m_description[r]->setObjectName(indexed("txtBookmark", r));
-        m_description[r]->setAccessibleName(tr("Description of bookmark %1").arg(r + 1));
-        atLeastTwips(m_description[r], ColumnTwips[DescriptionColumn], BoxTwips);
-        grid->addWidget(m_description[r], row, DescriptionColumn, Qt::AlignVCenter);
+        m_rows[r].description = new QLineEdit(m_frame);
+        m_rows[r].description->setObjectName(indexed("txtBookmark", r));
+        m_rows[r].description->setAccessibleName(tr("Description of bookmark %1").arg(r + 1));
+        atLeastTwips(m_rows[r].description, ColumnTwips[DescriptionColumn], BoxTwips);
+        grid->addWidget(m_rows[r].description, row, DescriptionColumn, Qt::AlignVCenter);
 
-        m_clear[r] = new QPushButton(tr("Clear"), m_frame);
-        m_clear[r]->setObjectName(indexed("cmdClear", r));
-        m_clear[r]->setAccessibleName(tr("Clear bookmark %1").arg(r + 1));
-        atLeastTwips(m_clear[r], ColumnTwips[ClearColumn], BoxTwips);
-        grid->addWidget(m_clear[r], row, ClearColumn, Qt::AlignVCenter);
-        connect(m_clear[r], &QPushButton::clicked, this, [this, r] { clearRow(r); });
+        m_rows[r].clear = new QPushButton(tr("Clear"), m_frame);
+        m_rows[r].clear->setObjectName(indexed("cmdClear", r));
+        m_rows[r].clear->setAccessibleName(tr("Clear bookmark %1").arg(r + 1));
+        atLeastTwips(m_rows[r].clear, ColumnTwips[ClearColumn], BoxTwips);
+        grid->addWidget(m_rows[r].clear, row, ClearColumn, Qt::AlignVCenter);
+        connect(m_rows[r].clear, &QPushButton::clicked, this, [this, r] { clearRow(r); });
     }
 
-    for (int i = 0; i < 12; ++i) {
-        m_id[i] = new QLabel(this);
-        m_id[i]->setObjectName(indexed("txtID", i));
-        m_id[i]->hide();
+    // Invisible: rows 0 to 8 carry their section ID, the last three none.
+    for (int i = 0; i < IdLabels; ++i) {
+        auto* id = new QLabel(this);
+        id->setObjectName(indexed("txtID", i));
+        id->hide();
+        if (i < Rows)
+            m_rows[i].id = id;
     }
 }
 
@@ -154,14 +157,14 @@ int EditBookmarksDialog::showStoredRows() {
         // A section ID may be 0 or negative: a slot with a description is a bookmark too, or
         // "&Ok" would drop the row it never showed.
         const Bookmark& b = m_bookmarks[r];
-        const bool used = bookmarkIdValue(b.id) > 0 || !b.text.isEmpty();
+        const bool used = b.id.value_or(0) > 0 || !b.text.isEmpty();
         if (used) {
             showRow(r);
             ++filled;
         }
         for (QWidget* control :
-             {static_cast<QWidget*>(m_description[r]), static_cast<QWidget*>(m_section[r]),
-              static_cast<QWidget*>(m_page[r]), static_cast<QWidget*>(m_clear[r])})
+             {static_cast<QWidget*>(m_rows[r].description), static_cast<QWidget*>(m_rows[r].section),
+              static_cast<QWidget*>(m_rows[r].page), static_cast<QWidget*>(m_rows[r].clear)})
             control->setVisible(used);
     }
     return filled;
@@ -171,14 +174,16 @@ void EditBookmarksDialog::showRow(int r) {
     if (r < 0 || r >= Rows)
         return;
     const Bookmark& b = m_bookmarks[r];
-    m_description[r]->setText(b.text);
-    m_description[r]->setCursorPosition(0); // a long description shows its beginning
-    m_section[r]->setText(b.section);
-    m_page[r]->setText(b.page);
-    m_id[r]->setText(b.id);
+    m_rows[r].description->setText(b.text);
+    m_rows[r].description->setCursorPosition(0); // a long description shows its beginning
+    m_rows[r].section->setText(b.section);
+    m_rows[r].page->setText(b.page);
+    m_rows[r].id->setText(b.id ? QString::number(*b.id) : QString());
+    m_rows[r].sectionId = b.id;
+    m_rows[r].cleared = b.cleared;
     for (QWidget* control :
-         {static_cast<QWidget*>(m_description[r]), static_cast<QWidget*>(m_section[r]),
-          static_cast<QWidget*>(m_page[r]), static_cast<QWidget*>(m_clear[r])})
+         {static_cast<QWidget*>(m_rows[r].description), static_cast<QWidget*>(m_rows[r].section),
+          static_cast<QWidget*>(m_rows[r].page), static_cast<QWidget*>(m_rows[r].clear)})
         control->show();
     // A row added while the dialog is open may need a wider dialog (a longer section label).
     if (isVisible())
@@ -186,12 +191,13 @@ void EditBookmarksDialog::showRow(int r) {
 }
 
 void EditBookmarksDialog::clearRow(int row) {
-    m_description[row]->clear();
-    m_description[row]->hide();
-    m_clear[row]->hide();
-    m_section[row]->clear();
-    m_page[row]->clear();
-    m_id[row]->clear();
+    m_rows[row].description->clear();
+    m_rows[row].description->hide();
+    m_rows[row].clear->hide();
+    m_rows[row].section->clear();
+    m_rows[row].page->clear();
+    m_rows[row].id->clear();
+    m_rows[row].sectionId.reset();
 }
 
 void EditBookmarksDialog::writeRowsBack() {
@@ -199,17 +205,18 @@ void EditBookmarksDialog::writeRowsBack() {
     int j = 0;
     for (int r = 0; r < Rows; ++r) {
         m_bookmarks.clearSlot(r);
-        if (!m_description[r]->text().isEmpty()) {
+        if (!m_rows[r].description->text().isEmpty()) {
+            const Row& row = m_rows[r];
             Bookmark& b = m_bookmarks[j];
-            b.text = m_description[r]->text();
-            b.page = m_page[r]->text();
-            b.section = m_section[r]->text();
-            b.id = QString::number(bookmarkIdValue(m_id[r]->text()));
+            b.text = row.description->text();
+            b.page = row.page->text();
+            b.section = row.section->text();
+            // A described row whose ID was never a number keeps the ID 0.
+            b.cleared = !row.sectionId && row.cleared;
+            b.id = b.cleared ? std::nullopt : std::optional<qint64>(row.sectionId.value_or(0));
             ++j;
         }
     }
-    // Stored now, not only at exit, so that a run that ends abnormally keeps the edits.
-    SettingsStore::save(m_bookmarks);
     emit bookmarksChanged();
     close();
 }

@@ -2,6 +2,7 @@
 // The edit dialog: the stored bookmarks in nine rows, to edit their descriptions or clear them.
 // "&Ok" writes the rows back, closed up in their order; "&Cancel" changes nothing.
 #include <QDialog>
+#include <optional>
 
 class Bookmarks;
 class QGroupBox;
@@ -23,7 +24,7 @@ public:
     void showRow(int r);
 
 signals:
-    // "&Ok" rewrote the table (and stored it).
+    // "&Ok" rewrote the table.
     void bookmarksChanged();
 
 private:
@@ -37,11 +38,18 @@ private:
     Ui& m_ui;
     QGroupBox* m_frame;
     QLabel* m_headings[3]; // "Section", "Page", "Description:"
-    QLabel* m_section[Rows];
-    QLabel* m_page[Rows];
-    QLineEdit* m_description[Rows];
-    QPushButton* m_clear[Rows];
-    QLabel* m_id[12]; // invisible; rows 0 to 8 carry their section ID
+    // A row's controls, and the ID of the bookmark it shows, which "&Ok" writes back.
+    struct Row {
+        QLabel* section = nullptr;
+        QLabel* page = nullptr;
+        QLineEdit* description = nullptr;
+        QPushButton* clear = nullptr;
+        QLabel* id = nullptr; // invisible
+        std::optional<qint64> sectionId;
+        bool cleared = false;
+    };
+    static constexpr int IdLabels = 12; // txtID(0) to txtID(11)
+    Row m_rows[Rows];
     QPushButton* m_cancel;
     QPushButton* m_ok;
 };

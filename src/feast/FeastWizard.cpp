@@ -16,7 +16,6 @@
 #include "platform/WindowActivation.h"
 #include "reading/SearchText.h"
 #include "settings/Preferences.h"
-#include "settings/SettingsStore.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -195,10 +194,14 @@ void FeastWizard::buildControls() {
     m_writingCount->setFixedWidth(Twips::toPixelsX(1380));
 
     // cmdNext(i) sits in frame i, cmdPrevious(i) in frame i + 1.
+    void (FeastWizard::*const nextSteps[4])() = {&FeastWizard::communityNamed,
+                                                 &FeastWizard::feastChosen,
+                                                 &FeastWizard::writingCountChosen,
+                                                 &FeastWizard::chooseWritings};
     for (int i = 0; i < 4; ++i) {
         m_next[i] = named(new QPushButton(tr(">> &Next"), m_frames[i]), indexed("cmdNext", i));
         m_next[i]->setAccessibleName(tr("Next step"));
-        connect(m_next[i], &QPushButton::clicked, this, [this, i] { next(i + 1); });
+        connect(m_next[i], &QPushButton::clicked, this, nextSteps[i]);
         m_previous[i] =
             named(new QPushButton(tr("<< Previous"), m_frames[i + 1]), indexed("cmdPrevious", i));
         m_previous[i]->setAccessibleName(tr("Previous step"));
@@ -274,31 +277,19 @@ void FeastWizard::showStep(int step) {
     m_steps->setCurrentIndex(step - 1);
 }
 
-void FeastWizard::next(int fromStep) {
-    switch (fromStep) {
-    case 1:
-        storeCommunityName();
-        showStep(2);
-        break;
-    case 2:
-        showStep(3);
-        break;
-    case 3:
-        showStep(4);
-        m_theme->setFocus();
-        break;
-    case 4:
-        chooseWritings();
-        break;
-    default:
-        break;
-    }
+void FeastWizard::communityNamed() {
+    m_preferences.communityName = m_communityName->text();
+    emit communityNameChanged();
+    showStep(2);
 }
 
-void FeastWizard::storeCommunityName() {
-    // Stored at once, so that the next run offers it even if this one ends abnormally.
-    m_preferences.communityName = m_communityName->text();
-    SettingsStore::saveCommunityName(m_preferences.communityName);
+void FeastWizard::feastChosen() {
+    showStep(3);
+}
+
+void FeastWizard::writingCountChosen() {
+    showStep(4);
+    m_theme->setFocus();
 }
 
 void FeastWizard::chooseWritings() {

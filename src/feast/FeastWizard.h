@@ -22,8 +22,9 @@ class FeastWizard : public QWidget {
 public:
     static constexpr int StepCount = 5;
 
-    // `writings` are the assembled writings; they outlive the wizard. The community name is read from and stored in the preferences.
-    // `today` chooses the Feast offered first.
+    // `writings` are the assembled writings; they outlive the wizard. The community name is
+    // read from the preferences and set there when step 1 is done. `today` chooses the Feast
+    // offered first.
     FeastWizard(Preferences& preferences, QStringList& writings, BookDatabase* database,
                 PagePrinter& printer, Ui& ui, const QDate& today, QWidget* parent);
     ~FeastWizard() override;
@@ -34,13 +35,19 @@ public:
     // is); true when sections were found and the reader goes on.
     bool findWritings();
 
+signals:
+    // Step 1 is done: the preferences hold the community name.
+    void communityNameChanged();
+
 private:
     void buildControls();
     QGroupBox* buildStepFrame(int index, const QString& caption, const QString& instruction,
                               QWidget* field, QHBoxLayout* fieldRow);
     void setUp(const QDate& today);
-    void next(int fromStep);
-    void storeCommunityName();
+    // What ">> &Next" does on each of the first four steps.
+    void communityNamed();
+    void feastChosen();
+    void writingCountChosen();
     void chooseWritings();
     void restoreWholeBook();
     void printWritings();

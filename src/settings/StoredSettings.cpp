@@ -28,6 +28,24 @@ bool readBoolean(const QString& key, bool defaultValue) {
     return ok ? number != 0 : defaultValue;
 }
 
+// A stored bookmark ID: a whole decimal number, "-1" for a slot cleared in the edit dialog
+// (one without a description), empty for one never used. Anything else leads nowhere (an ID
+// is read as a number, never pasted into a criterion). The description is read first.
+const QString ClearedId = QStringLiteral("-1");
+
+void readBookmarkId(const QString& text, Bookmark& b) {
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok, 10);
+    b.cleared = ok && number == -1 && b.text.isEmpty();
+    b.id = ok && !b.cleared ? std::optional<qint64>(number) : std::nullopt;
+}
+
+QString bookmarkIdText(const Bookmark& b) {
+    if (b.id)
+        return QString::number(*b.id);
+    return b.cleared ? ClearedId : QString();
+}
+
 QString slotKey(const char* stem, int slot) {
     return QString::fromLatin1(stem) + QString::number(slot);
 }
@@ -58,7 +76,7 @@ void load(Bookmarks& bookmarks) {
         b.text = read(slotKey("BookMarkText", i));
         b.section = read(slotKey("BookMarkSection", i));
         b.page = read(slotKey("BookMarkPage", i));
-        b.id = read(slotKey("BookMarkID", i));
+        readBookmarkId(read(slotKey("BookMarkID", i)), b);
     }
 }
 
@@ -69,7 +87,7 @@ void writeBookmarks(const Bookmarks& bookmarks) {
         write(slotKey("BookMarkText", i), b.text);
         write(slotKey("BookMarkSection", i), b.section);
         write(slotKey("BookMarkPage", i), b.page);
-        write(slotKey("BookMarkID", i), b.id);
+        write(slotKey("BookMarkID", i), bookmarkIdText(b));
     }
 }
 } // namespace

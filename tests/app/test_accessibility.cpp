@@ -209,7 +209,7 @@ void AccessibilityTest::windowsOfTheProgram() {
     Bookmarks bookmarks;
     for (int slot = 0; slot < 3; ++slot)
         bookmarks[slot] = {QStringLiteral("bookmark %1").arg(slot), "Section 1",
-                           QString::number(slot + 3), QString::number(slot + 1)};
+                           QString::number(slot + 3), slot + 1};
     SettingsStore::save(bookmarks);
     auto main = startProgramOn(simpleSections(6));
     QVERIFY(main);

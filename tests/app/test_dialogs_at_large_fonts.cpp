@@ -107,7 +107,7 @@ void DialogsAtLargeFontsTest::nothingIsCutOff() {
     Bookmarks bookmarks;
     for (int slot = 0; slot < 9; ++slot)
         bookmarks[slot] = {QStringLiteral("bookmark %1").arg(slot), "1 Thessalonians",
-                           QString::number(slot + 100), QString::number(1000 + 10 * slot)};
+                           QString::number(slot + 100), 1000 + 10 * slot};
     SettingsStore::save(bookmarks);
     auto main = startProgramOn(simpleSections(9));
     QVERIFY(main);

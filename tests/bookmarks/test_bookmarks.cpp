@@ -186,7 +186,7 @@ void BookmarksTest::addFillsTheFirstSlotFromTheCurrentSection() {
     QCOMPARE(main->bookmarks()[0].text, storedText);
     QCOMPARE(main->bookmarks()[0].section, storedSection);
     QCOMPARE(main->bookmarks()[0].page, QString("2"));
-    QCOMPARE(main->bookmarks()[0].id, QString("1010"));
+    QCOMPARE(main->bookmarks()[0].id, std::optional<qint64>(1010));
     QCOMPARE(visibleBookmarkItems(main.get()), QStringList{menuItem});
     // Mended fault: the bookmark is in the store at once, not only after a normal exit.
     QCOMPARE(SettingsStore::read("BookMarkText0"), main->bookmarks()[0].text);
@@ -257,7 +257,7 @@ void BookmarksTest::tenthBookmarkIsRefusedUntilOneIsRemoved() {
     QCOMPARE(visibleBookmarkItems(main.get()),
              (QStringList{"Romans b0", "Romans b1", "Romans b2", "Romans b3", "Romans b5",
                           "Romans b6", "Romans b7", "Romans b8", "Romans new"}));
-    QCOMPARE(main->bookmarks()[8].id, QString("1110"));
+    QCOMPARE(main->bookmarks()[8].id, std::optional<qint64>(1110));
 }
 
 void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem_data() {
@@ -321,7 +321,7 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     if (button != 1) {
         QCOMPARE(visibleBookmarkItems(main.get()), before);
         QCOMPARE(main->bookmarks()[1].text, QString("middle"));
-        QCOMPARE(main->bookmarks()[1].id, QString("1030"));
+        QCOMPARE(main->bookmarks()[1].id, std::optional<qint64>(1030));
         QCOMPARE(SettingsStore::read("BookMarkText1"), QString("middle"));
         return;
     }
@@ -330,17 +330,22 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     const QStringList sections{"Romans", " ", ""};
     const QStringList pages{"1", "7", ""};
     const QStringList ids{"1000", "1060", "-1"};
+    const QList<std::optional<qint64>> idNumbers{1000, 1060, std::nullopt};
     for (int slot = 0; slot < 3; ++slot) {
         QCOMPARE(main->bookmarks()[slot].text, texts[slot]);
         QCOMPARE(main->bookmarks()[slot].section, sections[slot]);
         QCOMPARE(main->bookmarks()[slot].page, pages[slot]);
-        QCOMPARE(main->bookmarks()[slot].id, ids[slot]);
+        QCOMPARE(main->bookmarks()[slot].id, idNumbers[slot]);
+        QCOMPARE(main->bookmarks()[slot].cleared, slot == 2);
         // Stored at once.
         QCOMPARE(SettingsStore::read(key("BookMarkText", slot)), texts[slot]);
         QCOMPARE(SettingsStore::read(key("BookMarkID", slot)), ids[slot]);
     }
-    QCOMPARE(main->bookmarks()[8].id, QString("-1"));
-    QCOMPARE(main->bookmarks()[9].id, QString());
+    // Slot 8 was cleared ("-1" in the store), slot 9 never used.
+    QVERIFY(!main->bookmarks()[8].id && main->bookmarks()[8].cleared);
+    QVERIFY(!main->bookmarks()[9].id && !main->bookmarks()[9].cleared);
+    QCOMPARE(SettingsStore::read("BookMarkID8"), QString("-1"));
+    QCOMPARE(SettingsStore::read("BookMarkID9"), QString());
 }
 
 void BookmarksTest::editDialogWithNoBookmarksSaysSo() {
@@ -385,7 +390,7 @@ void BookmarksTest::bookmarkAddedWhileTheEditDialogIsOpenIsKept() {
     QTRY_VERIFY(!edit);
     QCOMPARE(visibleBookmarkItems(main.get()),
              (QStringList{"Romans second", "1 Thessalonians added later"}));
-    QCOMPARE(main->bookmarks()[1].id, QString("1050"));
+    QCOMPARE(main->bookmarks()[1].id, std::optional<qint64>(1050));
     QCOMPARE(SettingsStore::read("BookMarkID1"), QString("1050"));
 }
 
@@ -407,7 +412,7 @@ void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog() {
     addBookmark(main.get(), "normal");
     moveTo(main.get(), id);
     addBookmark(main.get(), "below one");
-    QCOMPARE(main->bookmarks()[1].id, QString::number(id));
+    QCOMPARE(main->bookmarks()[1].id, std::optional<qint64>(id));
 
     QPointer<EditBookmarksDialog> edit = openEditDialog(main.get());
     QVERIFY(edit);
@@ -419,7 +424,7 @@ void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog() {
     QTRY_VERIFY(!edit);
 
     QCOMPARE(visibleBookmarkItems(main.get()), QStringList{"Romans below one"});
-    QCOMPARE(main->bookmarks()[0].id, QString::number(id));
+    QCOMPARE(main->bookmarks()[0].id, std::optional<qint64>(id));
     moveTo(main.get(), 1000);
     bookmarkItem(main.get(), 3)->trigger();
     QCOMPARE(currentId(main.get()), id);

@@ -153,7 +153,7 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
         hsbMain(main)->setValue(5);
     } else if (move == "bookmark") {
         main->bookmarks()[0].text = "a bookmark";
-        main->bookmarks()[0].id = "1070";
+        main->bookmarks()[0].id = 1070;
         main->bookmarksFeature().refreshMenu();
         action(main.get(), "mnuBookMark(3)")->trigger();
     } else if (move == "combo") {

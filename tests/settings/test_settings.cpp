@@ -42,7 +42,7 @@ void scribbleOverSettings(Loaded& loaded) {
     loaded.preferences = {QStringLiteral("Stale"), 99,  7, 7, 77, 7, 7, 7, false,
                           QStringLiteral("stale"), true};
     for (int i = 0; i < Bookmarks::SlotCount; ++i)
-        loaded.bookmarks[i] = {"stale", "stale", "stale", "stale"};
+        loaded.bookmarks[i] = {"stale", "stale", "stale", 777, true};
 }
 
 // Loads the whole store into `loaded`, as start-up does.
@@ -84,8 +84,10 @@ QString loadedValue(const Loaded& loaded, const QString& key) {
             return loaded.bookmarks[i].section;
         if (k == "bookmarkpage" + QString::number(i))
             return loaded.bookmarks[i].page;
-        if (k == "bookmarkid" + QString::number(i))
-            return loaded.bookmarks[i].id;
+        if (k == "bookmarkid" + QString::number(i)) {
+            const Bookmark& b = loaded.bookmarks[i];
+            return b.id ? QString::number(*b.id) : b.cleared ? "-1" : "";
+        }
     }
     qFatal("no such key: %s", qPrintable(key));
 }
@@ -171,7 +173,8 @@ void SettingsTest::emptyStoreGivesTheDefaults() {
         QCOMPARE(loaded.bookmarks[i].text, QString());
         QCOMPARE(loaded.bookmarks[i].section, QString());
         QCOMPARE(loaded.bookmarks[i].page, QString());
-        QCOMPARE(loaded.bookmarks[i].id, QString());
+        QCOMPARE(loaded.bookmarks[i].id, std::nullopt);
+        QVERIFY(!loaded.bookmarks[i].cleared);
     }
     QCOMPARE(rawKeys(), QStringList()); // loading writes nothing
 }
@@ -230,10 +233,10 @@ void SettingsTest::saveAllWritesEveryKeyAndLoadsBack() {
     preferences.communityName = QStringLiteral("The Assembly of \"Haifa\", Israel; = of ");
     Bookmarks bookmarks;
     bookmarks[0] = {QStringLiteral("Grace, \"peace\" = love; ünd ∑"), QStringLiteral("Romans"),
-                    QStringLiteral("12"), QStringLiteral("10134")};
+                    QStringLiteral("12"), 10134};
     bookmarks[1].text = QStringLiteral("@Invalid() C:\\notes\\"); // QSettings' own escapes
     bookmarks[3].section = QStringLiteral(" ");                   // a section with no title
-    bookmarks[3].id = QStringLiteral("-1");                       // cleared in the edit dialog
+    bookmarks[3].cleared = true;                                  // cleared in the edit dialog
     SettingsStore::saveAll(preferences, bookmarks);
 
     // The written spellings, and all forty bookmark keys also for the free slots.
@@ -269,10 +272,11 @@ void SettingsTest::saveAllWritesEveryKeyAndLoadsBack() {
     QCOMPARE(s.viewNote, false);
     QCOMPARE(s.communityName, savedCommunity);
     QCOMPARE(loaded.bookmarks[0].text, savedText);
-    QCOMPARE(loaded.bookmarks[0].id, QString("10134"));
+    QCOMPARE(loaded.bookmarks[0].id, std::optional<qint64>(10134));
     QCOMPARE(loaded.bookmarks[1].text, QString("@Invalid() C:\\notes\\"));
     QCOMPARE(loaded.bookmarks[3].section, QString(" "));
-    QCOMPARE(loaded.bookmarks[3].id, QString("-1"));
+    QCOMPARE(loaded.bookmarks[3].id, std::nullopt);
+    QVERIFY(loaded.bookmarks[3].cleared);
     QCOMPARE(loaded.bookmarks[9].text, QString());
 
     // Removing a bookmark overwrites its old keys.
@@ -362,20 +366,35 @@ void SettingsTest::aRunWritesTheFileItRead_data() {
              << "BookMarkSection1= "
              << "BookMarkPage1="
              << "BookMarkID1=-7"
-             << "BookMarkID2=-1";
-    for (int i = 3; i < Bookmarks::SlotCount; ++i)
+             << "BookMarkID2=-1"
+             << "BookMarkText3=On the section numbered -1"
+             << "BookMarkID3=-1";
+    for (int i = 4; i < Bookmarks::SlotCount; ++i)
         everyKey << QString("BookMarkText%1=").arg(i) << QString("BookMarkSection%1=").arg(i)
                  << QString("BookMarkPage%1=").arg(i) << QString("BookMarkID%1=").arg(i);
     QTest::newRow("every key as written")
         << everyKey
-        << writtenFile({"BackColor=65280", "BookMarkID0=10134", "BookMarkID1=-7", "BookMarkID2=-1",
-                        "BookMarkPage0=12", "BookMarkSection0=Romans", "BookMarkSection1=\" \"",
+        << writtenFile({"BackColor=65280",
+                        "BookMarkID0=10134",
+                        "BookMarkID1=-7",
+                        "BookMarkID2=-1",
+                        "BookMarkID3=-1",
+                        "BookMarkText3=On the section numbered -1",
+                        "BookMarkPage0=12",
+                        "BookMarkSection0=Romans",
+                        "BookMarkSection1=\" \"",
                         "BookMarkText0=\"Grace, \\\"peace\\\" = love; ünd ∑\"",
                         "BookMarkText1=@@Invalid() C:\\\\notes\\\\",
                         "Communityname=\"The Assembly of \\\"Haifa\\\", Israel; = of \"",
-                        "FontBold=-1", "FontItalic=-1", "FontName=DejaVu Sans", "FontSize=14",
-                        "ForeColor=0", "IgnoreAccents=True", "NoteHeight=1200",
-                        "ParagraphsPerPage=10", "ViewNote=False"});
+                        "FontBold=-1",
+                        "FontItalic=-1",
+                        "FontName=DejaVu Sans",
+                        "FontSize=14",
+                        "ForeColor=0",
+                        "IgnoreAccents=True",
+                        "NoteHeight=1200",
+                        "ParagraphsPerPage=10",
+                        "ViewNote=False"});
     QTest::newRow("odd forms") << QStringList{"Forecolor=255",
                                               "backcolor= 65280 ",
                                               "FONTNAME= Liberation Serif ",
