@@ -1,6 +1,7 @@
 #include "book/BookDatabase.h"
 
 #include "book/BookError.h"
+#include "book/BookScan.h"
 #include "book/JetLike.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m
                             .arg(QDir::toNativeSeparators(path), e.description()));
     }
     checkIsBook();
+    m_scan = std::make_unique<BookScan>(path);
     try {
         registerJetFunctions(m_db->handle(), &m_matchOptions);
         // Room for every page of a book of ordinary size (8 MB), so that a search reads the
@@ -43,7 +45,9 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m
     }
 }
 
-BookDatabase::~BookDatabase() = default;
+BookDatabase::~BookDatabase() {
+    m_scan.reset();
+}
 
 SqliteDatabase& BookDatabase::forWriting() {
     // A book opened for reading on purpose refuses the write itself, with SQLite's reason.
@@ -82,43 +86,37 @@ bool BookDatabase::takesWrites(QString* reason) {
     }
 }
 
-const QStringList& BookDatabase::writingTitles() {
-    if (!m_writingTitlesRead) {
-        try {
-            readWritingTitles();
-        } catch (const SqliteError& e) {
-            m_writingTitles.clear();
-            throw BookError(e.description());
-        }
-        m_writingTitlesRead = true;
-    }
-    return m_writingTitles;
+namespace {
+qint64 singleInteger(SqliteDatabase& db, const char* sql) {
+    SqliteStatement select(db, QString::fromLatin1(sql));
+    return select.step() ? select.columnInt64(0) : 0;
+}
+} // namespace
+
+void BookDatabase::readInBackground() {
+    scanIsCurrent();
 }
 
-void BookDatabase::readWritingTitles() {
-    // A title page or other section outside every writing has a Null or blank roman. One pass
-    // in reading order, each title kept where it first appears (as GROUP BY roman ORDER BY
-    // MIN(rowid) would, without sorting the whole book); the sections of a writing follow one
-    // another, so a title is looked up only where it changes.
-    SqliteStatement select(*m_db, QStringLiteral("SELECT roman FROM tblMain WHERE TRIM(roman) "
-                                                 "<> '' ORDER BY rowid"));
-    sqlite3_stmt* stmt = select.handle();
-    QSet<QByteArray> seen;
-    QByteArray last;
-    while (select.step()) {
-        // A value is its type and its bytes: text and a blob of the same bytes differ.
-        const char type = char(sqlite3_column_type(stmt, 0));
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
-        const int size = sqlite3_column_bytes(stmt, 0);
-        if (last.size() == size + 1 && last[0] == type &&
-            std::equal(bytes, bytes + size, last.constData() + 1))
-            continue;
-        last = QByteArray(1, type) + QByteArray(bytes, size);
-        if (seen.contains(last))
-            continue;
-        seen.insert(last);
-        m_writingTitles << select.column(0).toString();
+bool BookDatabase::scanIsCurrent() {
+    try {
+        // Changes whenever another connection commits to the book.
+        const qint64 version = singleInteger(*m_db, "PRAGMA data_version");
+        if (m_scan->started() && m_scan->version() == version)
+            return true;
+        m_scan->start(version, singleInteger(*m_db, "SELECT min(rowid) FROM tblMain"),
+                      singleInteger(*m_db, "SELECT max(rowid) FROM tblMain"));
+    } catch (const SqliteError&) {
+        // The engine's own pass tells what is wrong.
     }
+    return false;
+}
+
+std::shared_ptr<const TextFilter> BookDatabase::textFilter() {
+    return scanIsCurrent() ? m_scan->textFilter() : nullptr;
+}
+
+std::shared_ptr<const PageIndex> BookDatabase::pageIndex() {
+    return scanIsCurrent() ? m_scan->pageIndex() : nullptr;
 }
 
 void BookDatabase::checkIsBook() {

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <memory>
 
+class BookScan;
+class PageIndex;
+class TextFilter;
+
 // The book's one table, as the tools that make a book create it (the program never does).
 inline const char* const BookTableSql =
     "CREATE TABLE tblMain(ID INTEGER NOT NULL UNIQUE, body TEXT, note TEXT, page INTEGER, "
@@ -28,11 +32,17 @@ public:
     BookDatabase& operator=(const BookDatabase&) = delete;
 
     const QString& path() const { return m_path; }
-    // The titles of the book's writings (the distinct non-blank roman values), each where its
-    // writing first begins along the reading order. Read once, when first asked for: a pass
-    // over the whole book. Throws BookError when the book cannot be read.
-    const QStringList& writingTitles();
     SqliteDatabase& sqlite() { return *m_db; }
+
+    // What needs a pass over the whole book (the writing titles, the page index, the text
+    // filter), read in the background (see BookScan); its signals tell what is ready.
+    BookScan& scan() { return *m_scan; }
+    // Starts that read unless it has started since the book last changed.
+    void readInBackground();
+    // The text filter and the page index of the book as it is now; null until they are read
+    // (a change by another program starts their read again).
+    std::shared_ptr<const TextFilter> textFilter();
+    std::shared_ptr<const PageIndex> pageIndex();
     // The connection that writes notes: the book's own, or, when the file system let it only
     // read, a new connection opened for writing now (a book opened for reading on purpose
     // is never reopened). Throws BookError with the reason when the file
@@ -47,13 +57,14 @@ public:
 
 private:
     void checkIsBook();
-    void readWritingTitles();
+    // The scan's results, when they belong to the book as it is now; else the read is started
+    // again.
+    bool scanIsCurrent();
 
     QString m_path;
     JetMatchOptions m_matchOptions; // before the connection, which points to it
     std::unique_ptr<SqliteDatabase> m_db;
     std::unique_ptr<SqliteDatabase> m_writer; // only while m_db can only read
     Access m_access;
-    QStringList m_writingTitles;
-    bool m_writingTitlesRead = false;
+    std::unique_ptr<BookScan> m_scan; // before the connection closes: it ends its reads
 };

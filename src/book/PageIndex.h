@@ -1,25 +1,28 @@
 #pragma once
-// The first record of each printed page in a record set, read once, so that going to a page is
-// a lookup and not a scan of the book.
-#include "book/RowidSet.h"
-
+// The first section of each printed page in the whole book, read once, so that going to a page
+// is a lookup and not a scan of the book. It is filled along the reading order, one section at
+// a time (see BookScan), and then finished.
+#include <QtGlobal>
 #include <utility>
 #include <vector>
 
-class SqliteDatabase;
-
 class PageIndex {
 public:
-    // Reads the page of every record of the set (one pass over the table). Throws SqliteError.
-    PageIndex(SqliteDatabase& db, const RowidSet& rows);
+    // The next section along the reading order: its rowid, and its page when the page is a
+    // whole number (`isNull` for a Null page; `isWhole` false for any other value).
+    void add(qint64 rowid, bool isNull, bool isWhole, qint64 page);
+    // Sorts by page; no section is added after.
+    void finish();
 
-    // False when some record's page is neither a whole number nor Null: such a set is searched
-    // by the engine instead.
+    // False when some section's page is neither a whole number nor Null: such a book is
+    // searched by the engine instead.
     bool usable() const { return m_usable; }
-    // The position of the first record on `page`, -1 when no record is on it.
-    long long firstOnPage(qint64 page) const;
+    // The rowid of the first section on `page`, -1 when no section is on it.
+    qint64 firstOnPage(qint64 page) const;
 
 private:
-    std::vector<std::pair<qint64, long long>> m_first; // (page, position), sorted by page
+    std::vector<std::pair<qint64, qint64>> m_first; // (page, rowid), sorted by page
     bool m_usable = true;
+    bool m_havePage = false;
+    qint64 m_lastPage = 0;
 };

@@ -7,10 +7,12 @@
 #include "book/PageIndex.h"
 #include "book/SearchFolding.h"
 #include "book/TextFilter.h"
+#include "platform/Sqlite.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sqlite3.h>
 
@@ -44,11 +46,6 @@ RowidSet wholeTable(SqliteDatabase& db) {
     while (select.step())
         rowids.push_back(select.columnInt64(0));
     return RowidSet::list(std::move(rowids));
-}
-
-// Changes whenever another connection commits to the book.
-qint64 dataVersion(SqliteDatabase& db) {
-    return singleInteger(db, QStringLiteral("PRAGMA data_version"));
 }
 
 // The page of a criteria `page = N` with a whole number N.
@@ -165,8 +162,6 @@ Recordset::~Recordset() = default;
 void Recordset::setDatabase(BookDatabase* database) {
     m_database = database;
     m_rowids = RowidSet();
-    m_pages.reset();
-    m_filter.reset();
     m_sourceWhere.clear();
     m_sourceParams.clear();
     m_index = -1;
@@ -186,20 +181,12 @@ void Recordset::refresh() {
         } else if (groups) {
             rows = RowidSet::list(selectThroughFilter(source, *groups));
         } else {
-            SqliteStatement select(db.sqlite(), QStringLiteral("SELECT rowid FROM tblMain WHERE ") +
-                                                    source.sql + QStringLiteral(" ORDER BY rowid"));
-            for (size_t i = 0; i < source.params.size(); ++i)
-                select.bind(int(i) + 1, source.params[i]);
-            std::vector<qint64> rowids;
-            while (select.step())
-                rowids.push_back(select.columnInt64(0));
-            rows = RowidSet::list(std::move(rowids));
+            rows = RowidSet::list(selectInEngine(source));
         }
     } catch (const SqliteError& e) {
         throw BookError(e.description());
     }
     m_rowids = std::move(rows);
-    m_pages.reset();
     m_sourceWhere = source.sql;
     m_sourceParams = std::move(source.params);
     m_index = 0;
@@ -307,45 +294,60 @@ void Recordset::find(const QString& criteria, int direction, bool fromCurrent) {
     m_failedFindNotice = false;
 }
 
-// The first record on a page, from the page index of this set (read again when another
-// program has changed the book since).
+// The first record on a page: in the whole book, from the book's page index once it has been
+// read; else the engine, which stops at the first record on the page.
 long long Recordset::findPage(qint64 page) {
-    SqliteDatabase& db = m_database->sqlite();
-    const qint64 version = dataVersion(db);
-    if (!m_pages || version != m_pagesVersion) {
-        m_pages = std::make_unique<PageIndex>(db, m_rowids);
-        m_pagesVersion = version;
+    if (m_sourceWhere.isEmpty()) {
+        const std::shared_ptr<const PageIndex> pages = m_database->pageIndex();
+        if (pages && pages->usable()) {
+            const qint64 rowid = pages->firstOnPage(page);
+            if (rowid < 0)
+                return -1;
+            // A section added since this set was read is left to the engine.
+            const long long found = m_rowids.indexOf(rowid);
+            if (found >= 0)
+                return found;
+        }
     }
-    if (!m_pages->usable()) {
-        JetCondition condition;
-        condition.sql = QStringLiteral("\"page\" = ?");
-        condition.params.push_back(QVariant(page));
-        return findInEngine(condition, true, std::nullopt);
-    }
-    return m_pages->firstOnPage(page);
+    JetCondition condition;
+    condition.sql = QStringLiteral("\"page\" = ?");
+    condition.params.push_back(QVariant(page));
+    return findInEngine(condition, true, std::nullopt);
 }
 
-// The text filter of the book, read again when another program has changed the book.
-const TextFilter& Recordset::textFilter() {
-    SqliteDatabase& db = m_database->sqlite();
-    const qint64 version = dataVersion(db);
-    if (!m_filter || version != m_filterVersion) {
-        m_filter = std::make_unique<TextFilter>(db);
-        m_filterVersion = version;
-    }
-    return *m_filter;
+// The rowids of the records that meet a source condition, in one pass of the engine.
+std::vector<qint64> Recordset::selectInEngine(const JetCondition& source) {
+    SqliteStatement select(m_database->sqlite(), QStringLiteral("SELECT rowid FROM tblMain "
+                                                                "WHERE ") +
+                                                     source.sql +
+                                                     QStringLiteral(" ORDER BY rowid"));
+    for (size_t i = 0; i < source.params.size(); ++i)
+        select.bind(int(i) + 1, source.params[i]);
+    std::vector<qint64> rowids;
+    while (select.step())
+        rowids.push_back(select.columnInt64(0));
+    return rowids;
 }
+
+namespace {
+// Past this share of the book let through by the text filter, one pass of the engine over the
+// whole book costs less than a pass over each range the filter gives.
+constexpr double MostFilteredShare = 0.5;
+} // namespace
 
 // The rowids of a query of body LIKE terms: the engine reads only the parts of the book that
-// the text filter lets through for some group of terms.
+// the text filter lets through for some group of terms. Until the filter has been read, or where
+// it rules out little, the engine reads the whole book.
 std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
                                                    const LiteralGroups& groups) {
-    const TextFilter& filter = textFilter();
+    const std::shared_ptr<const TextFilter> filter = m_database->textFilter();
+    if (!filter)
+        return selectInEngine(source);
     TextFilter::Blocks blocks;
     for (const auto& group : groups) {
         TextFilter::Blocks all;
         for (const std::vector<std::string>& literals : group) {
-            const TextFilter::Blocks term = filter.candidates(literals);
+            const TextFilter::Blocks term = filter->candidates(literals);
             if (all.empty())
                 all = term;
             else
@@ -358,6 +360,8 @@ std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
             for (size_t b = 0; b < blocks.size(); ++b)
                 blocks[b] = blocks[b] || all[b];
     }
+    if (TextFilter::share(blocks) > MostFilteredShare)
+        return selectInEngine(source);
     // The statement ends before the transaction does.
     ReadTransaction transaction(m_database->sqlite());
     SqliteStatement select(m_database->sqlite(),
@@ -367,7 +371,7 @@ std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
     for (size_t i = 0; i < source.params.size(); ++i)
         select.bind(int(i) + 3, source.params[i]);
     std::vector<qint64> rowids;
-    for (const auto& [first, last] : filter.ranges(blocks)) {
+    for (const auto& [first, last] : filter->ranges(blocks)) {
         select.reset();
         select.bind(1, QVariant(first));
         select.bind(2, QVariant(last));
@@ -378,69 +382,76 @@ std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
 }
 
 // A find of text in the body: the engine searches only the parts of the book that the text
-// filter lets through, nearest first.
+// filter lets through, nearest first. Until the filter has been read, or where it rules out
+// little, the engine searches the whole book.
 long long Recordset::findThroughFilter(const JetCondition& condition, bool forward,
                                        std::optional<qint64> from,
                                        const std::vector<std::string>& literals) {
-    std::vector<std::pair<qint64, qint64>> ranges = textFilter().candidateRanges(literals);
+    const std::shared_ptr<const TextFilter> filter = m_database->textFilter();
+    if (!filter)
+        return findInEngine(condition, forward, from);
+    const TextFilter::Blocks blocks = filter->candidates(literals);
+    if (TextFilter::share(blocks) > MostFilteredShare)
+        return findInEngine(condition, forward, from);
+    std::vector<std::pair<qint64, qint64>> ranges = filter->ranges(blocks);
     if (!forward)
         std::reverse(ranges.begin(), ranges.end());
     ReadTransaction transaction(m_database->sqlite());
-    for (std::pair<qint64, qint64> range : ranges) {
-        if (from) { // only what lies beyond the current record
-            if (forward)
-                range.first = std::max(range.first, *from + 1);
-            else
-                range.second = std::min(range.second, *from - 1);
-            if (range.first > range.second)
-                continue;
-        }
-        const long long found = findInEngine(condition, forward, std::nullopt, range);
-        if (found >= 0)
-            return found;
-    }
-    return -1;
+    return findInRanges(condition, forward, from, ranges);
 }
 
-// The nearest record in the direction of the search that meets the condition, by SQLite from
-// `from` (excluded) and within the rowids `within`; -1 when there is none.
 long long Recordset::findInEngine(const JetCondition& condition, bool forward,
+                                  std::optional<qint64> from) {
+    return findInRanges(condition, forward, from,
+                        {{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}});
+}
+
+// One statement, bound again for each range: the nearest match in the range, then, should that
+// row not be in this set (it joined the source after the last refresh), the next one beyond it.
+long long Recordset::findInRanges(const JetCondition& condition, bool forward,
                                   std::optional<qint64> from,
-                                  std::optional<std::pair<qint64, qint64>> within) {
-    SqliteDatabase& db = m_database->sqlite();
-    auto search = [&](std::optional<qint64> after) -> std::optional<qint64> {
-        QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE ");
-        if (within)
-            sql += QStringLiteral("rowid BETWEEN ? AND ? AND ");
-        if (after)
-            sql += forward ? QStringLiteral("rowid > ? AND ") : QStringLiteral("rowid < ? AND ");
-        if (!m_sourceWhere.isEmpty())
-            sql += QLatin1Char('(') + m_sourceWhere + QStringLiteral(") AND ");
-        sql += QLatin1Char('(') + condition.sql + QLatin1Char(')');
-        sql += forward ? QStringLiteral(" ORDER BY rowid LIMIT 1")
-                       : QStringLiteral(" ORDER BY rowid DESC LIMIT 1");
-        SqliteStatement select(db, sql);
-        int p = 1;
-        if (within) {
-            select.bind(p++, QVariant(within->first));
-            select.bind(p++, QVariant(within->second));
+                                  const std::vector<std::pair<qint64, qint64>>& ranges) {
+    QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? AND ");
+    if (!m_sourceWhere.isEmpty())
+        sql += QLatin1Char('(') + m_sourceWhere + QStringLiteral(") AND ");
+    sql += QLatin1Char('(') + condition.sql + QLatin1Char(')');
+    sql += forward ? QStringLiteral(" ORDER BY rowid LIMIT 1")
+                   : QStringLiteral(" ORDER BY rowid DESC LIMIT 1");
+    SqliteStatement select(m_database->sqlite(), sql);
+    int p = 3;
+    for (const QVariant& v : m_sourceParams)
+        select.bind(p++, v);
+    for (const QVariant& v : condition.params)
+        select.bind(p++, v);
+    for (auto [first, last] : ranges) {
+        // Only what lies beyond the current record.
+        constexpr qint64 Least = std::numeric_limits<qint64>::min();
+        constexpr qint64 Most = std::numeric_limits<qint64>::max();
+        if (from) {
+            if (forward ? *from == Most : *from == Least)
+                break; // nothing lies beyond
+            if (forward)
+                first = std::max(first, *from + 1);
+            else
+                last = std::min(last, *from - 1);
         }
-        if (after)
-            select.bind(p++, QVariant(*after));
-        for (const QVariant& v : m_sourceParams)
-            select.bind(p++, v);
-        for (const QVariant& v : condition.params)
-            select.bind(p++, v);
-        if (!select.step())
-            return std::nullopt;
-        return select.columnInt64(0);
-    };
-    while (const std::optional<qint64> rowid = search(from)) {
-        const long long found = m_rowids.indexOf(*rowid);
-        if (found >= 0)
-            return found;
-        // A row that joined the source after the last refresh is not in this set.
-        from = rowid;
+        while (first <= last) {
+            select.reset();
+            select.bind(1, QVariant(first));
+            select.bind(2, QVariant(last));
+            if (!select.step())
+                break;
+            const qint64 rowid = select.columnInt64(0);
+            const long long found = m_rowids.indexOf(rowid);
+            if (found >= 0)
+                return found;
+            if (forward ? rowid == Most : rowid == Least)
+                break;
+            if (forward)
+                first = rowid + 1;
+            else
+                last = rowid - 1;
+        }
     }
     return -1;
 }

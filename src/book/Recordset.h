@@ -21,8 +21,6 @@
 #include <vector>
 
 class BookDatabase;
-class PageIndex;
-class TextFilter;
 struct JetCondition;
 
 class Recordset : public QObject {
@@ -102,25 +100,24 @@ private:
     void moveTo(long long index);
     qint64 currentRowid() const; // throws when there is no current record
     long long findPage(qint64 page);
-    const TextFilter& textFilter();
+    std::vector<qint64> selectInEngine(const JetCondition& source);
     std::vector<qint64>
     selectThroughFilter(const JetCondition& source,
                         const std::vector<std::vector<std::vector<std::string>>>& groups);
     long long findThroughFilter(const JetCondition& condition, bool forward,
                                 std::optional<qint64> from,
                                 const std::vector<std::string>& literals);
-    long long findInEngine(const JetCondition& condition, bool forward, std::optional<qint64> from,
-                           std::optional<std::pair<qint64, qint64>> within = std::nullopt);
+    long long findInEngine(const JetCondition& condition, bool forward, std::optional<qint64> from);
+    // The nearest record in the direction of the search that meets the condition, within each
+    // rowid range in turn (in the order given) and beyond `from`; -1 when there is none.
+    long long findInRanges(const JetCondition& condition, bool forward, std::optional<qint64> from,
+                           const std::vector<std::pair<qint64, qint64>>& ranges);
 
     BookDatabase* m_database = nullptr;
     QString m_recordSource = QStringLiteral("tblMain");
     QString m_sourceWhere; // SQLite condition of the source, empty for the whole table
     std::vector<QVariant> m_sourceParams;
     RowidSet m_rowids;
-    std::unique_ptr<PageIndex> m_pages;   // built on the first go to a page
-    qint64 m_pagesVersion = 0;            // the book's data version when it was built
-    std::unique_ptr<TextFilter> m_filter; // built on the first find of text in the body
-    qint64 m_filterVersion = 0;
     long long m_index = -1; // -1 BOF, size() EOF
     bool m_noMatch = false;
     bool m_failedFindNotice = false;

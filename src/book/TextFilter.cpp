@@ -5,6 +5,7 @@
 #include "platform/Sqlite.h"
 
 #include <algorithm>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
@@ -31,16 +32,26 @@ constexpr int log2(int n) {
 }
 } // namespace
 
-TextFilter::TextFilter(SqliteDatabase& db) {
+TextFilter::TextFilter(SqliteDatabase& db)
+    : TextFilter(db, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()) {}
+
+TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
+                       const std::atomic<bool>* cancelled) {
     constexpr int bits = log2(BlockBits);
-    SqliteStatement select(db, QStringLiteral("SELECT rowid, body FROM tblMain ORDER BY rowid"));
+    SqliteStatement select(db, QStringLiteral("SELECT rowid, body FROM tblMain WHERE rowid "
+                                              "BETWEEN ? AND ? ORDER BY rowid"));
+    select.bind(1, QVariant(first));
+    select.bind(2, QVariant(last));
     sqlite3_stmt* stmt = select.handle();
     std::string plain, folded;
     size_t blockBytes = BlockTextBytes; // a new block at the first section
     quint64* block = nullptr;
     while (select.step()) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed))
+            return;
         const qint64 rowid = sqlite3_column_int64(stmt, 0);
         m_lastRowid = rowid;
+        m_empty = false;
         if (blockBytes >= BlockTextBytes) {
             m_firstRowid.push_back(rowid);
             m_bits.resize(m_bits.size() + BlockWords, 0);
@@ -62,6 +73,21 @@ TextFilter::TextFilter(SqliteDatabase& db) {
     }
     m_bits.shrink_to_fit();
     m_firstRowid.shrink_to_fit();
+}
+
+void TextFilter::append(const TextFilter& next) {
+    if (next.m_empty)
+        return;
+    m_firstRowid.insert(m_firstRowid.end(), next.m_firstRowid.begin(), next.m_firstRowid.end());
+    m_bits.insert(m_bits.end(), next.m_bits.begin(), next.m_bits.end());
+    m_lastRowid = next.m_lastRowid;
+    m_empty = false;
+}
+
+double TextFilter::share(const Blocks& blocks) {
+    if (blocks.empty())
+        return 0;
+    return double(std::count(blocks.begin(), blocks.end(), true)) / double(blocks.size());
 }
 
 TextFilter::Blocks TextFilter::candidates(const std::vector<std::string>& literals) const {

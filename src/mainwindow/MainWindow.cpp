@@ -41,6 +41,11 @@ MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWi
     new MenuAccessKeysFirst(menuBar(), this);
     setTabOrder();
     connectSession();
+    connect(&m_session, &ReadingSession::writingTitlesReady, this, &MainWindow::fillSectionList);
+    connect(&m_session, &ReadingSession::writingTitlesFailed, this, [this](const QString& reason) {
+        fillSectionList({});
+        m_ui.message(reason, MsgIcon::Critical);
+    });
     bindNote();
     // Set before the window exists, so the window system enforces it from the start.
     setMinimumSize(Twips::sizeToPixels(1000, 1000));
@@ -89,8 +94,8 @@ bool MainWindow::openDatabase(const QString& givenBook) {
 bool MainWindow::loadBook(const QString& givenBook) {
     if (!openDatabase(givenBook))
         return false;
-    // The section list takes a pass over the whole book: it is filled once the first page has
-    // been drawn.
+    // The section list takes a pass over the whole book, read in the background once the first
+    // page has been drawn; until then the list says so.
     m_sectionBar->clearWritingTitles();
     m_sectionListOwed = true;
     // The note box opens at its usual height, whatever height it had when the program ended.
@@ -112,15 +117,7 @@ void MainWindow::openBook() {
     m_session.openWholeBook();
 }
 
-void MainWindow::fillSectionList() {
-    if (!database())
-        return;
-    QStringList titles;
-    try {
-        titles = database()->writingTitles();
-    } catch (const BookError& e) {
-        m_ui.message(e.description(), MsgIcon::Critical);
-    }
+void MainWindow::fillSectionList(const QStringList& titles) {
     // Choosing the first title here is not the reader's choice: it moves nothing.
     m_session.setIgnoreWritingChoice(true);
     m_sectionBar->setWritingTitles(titles);
@@ -183,7 +180,7 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::Paint && m_sectionListOwed) {
         m_sectionListOwed = false;
         // Once the whole window has been painted.
-        QTimer::singleShot(0, this, &MainWindow::fillSectionList);
+        QTimer::singleShot(0, this, [this] { m_session.readWholeBookInBackground(); });
     }
     return QMainWindow::event(event);
 }

@@ -98,7 +98,7 @@ private:
     void bindNote();
     bool openDatabase(const QString& givenBook);
     // The writings' titles into the section list, the first one shown.
-    void fillSectionList();
+    void fillSectionList(const QStringList& titles);
 
     // --- the page and moving through it (MainWindowPage.cpp) ---
     void find(FindStep step, FindMatch match);

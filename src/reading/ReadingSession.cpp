@@ -2,6 +2,7 @@
 
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
+#include "book/BookScan.h"
 #include "platform/ProgramName.h"
 #include "platform/Ui.h"
 #include "reading/PageText.h"
@@ -41,7 +42,18 @@ ReadingSession::~ReadingSession() {
 void ReadingSession::setBook(std::unique_ptr<BookDatabase> book) {
     m_book.setDatabase(book.get());
     m_database = std::move(book);
+    if (m_database) {
+        connect(&m_database->scan(), &BookScan::writingTitlesRead, this,
+                &ReadingSession::writingTitlesReady);
+        connect(&m_database->scan(), &BookScan::writingTitlesFailed, this,
+                &ReadingSession::writingTitlesFailed);
+    }
     followPreferences();
+}
+
+void ReadingSession::readWholeBookInBackground() {
+    if (m_database)
+        m_database->readInBackground();
 }
 
 void ReadingSession::followPreferences() {

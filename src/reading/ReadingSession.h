@@ -47,6 +47,10 @@ public:
     Recordset& book() { return m_book; }
     // The whole book, its first section current and its first page drawn; an error is told.
     void openWholeBook();
+    // Starts reading, in the background, what needs a pass over the whole book: the writing
+    // titles (told by writingTitlesReady or writingTitlesFailed), the page index and the text
+    // filter. Finds and page jumps give the same answers meanwhile, by the engine's own pass.
+    void readWholeBookInBackground();
     // The preferences changed: finds on the book (the page's, the query's, the note search's
     // and the Feast's) follow the accent switch from now on.
     void followPreferences();
@@ -136,6 +140,10 @@ signals:
     // The note box shows this text / may be edited.
     void noteChanged(const QString& text);
     void noteEditableChanged(bool editable);
+    // The titles of the book's writings, in reading order, for the section list; or why they
+    // could not be read.
+    void writingTitlesReady(const QStringList& titles);
+    void writingTitlesFailed(const QString& reason);
 
 private:
     void reposition();

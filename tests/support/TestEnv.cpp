@@ -3,6 +3,7 @@
 #include "MainWindowControls.h"
 #include "app/StartProgram.h"
 #include "book/BookDatabase.h"
+#include "book/BookScan.h"
 #include "book/DatabaseLocation.h"
 #include "platform/QtUi.h"
 #include "platform/Sqlite.h"
@@ -45,6 +46,10 @@ std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections) {
     // Let the main window's own activation settle, so that a case's windows never see it as
     // "another window of the program became active".
     QCoreApplication::processEvents();
+    // What is read in the background after the first paint (the section list, the page index,
+    // the text filter) is in, as a reader finds it a moment later.
+    if (BookDatabase* book = main->database())
+        (void)QTest::qWaitFor([book] { return book->scan().started() && book->scan().finished(); });
     return main;
 }
 

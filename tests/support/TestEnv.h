@@ -26,7 +26,8 @@ QString firstCandidateBookPath();
 QVariant storedNote(qint64 id);
 
 // Writes a book at the first candidate and starts the program on it (settings as they are in
-// the temporary store). The main window is shown, active, and its first page drawn.
+// the temporary store). The main window is shown, active, and its first page drawn; what it
+// reads of the whole book in the background (the section list among it) has come in.
 std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections);
 
 // Writes a book at the first candidate and opens a reading session on it, without any window:

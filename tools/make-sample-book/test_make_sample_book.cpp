@@ -1,5 +1,6 @@
 // Runs make-sample-book and checks the books it writes against what the program relies on.
 #include "book/BookDatabase.h"
+#include "book/BookScan.h"
 #include "platform/Sqlite.h"
 
 #include <QFile>
@@ -118,7 +119,10 @@ void MakeSampleBookTest::sampleBookHasTheShapeTheProgramExpects() {
 
     QCOMPARE(titleRuns(rows), SampleTitles);
     // The program's section list, as the book gives it.
-    QCOMPARE(BookDatabase(path, BookDatabase::Access::ReadOnly).writingTitles(), SampleTitles);
+    BookDatabase book(path, BookDatabase::Access::ReadOnly);
+    book.readInBackground();
+    QTRY_VERIFY(book.scan().titlesRead());
+    QCOMPARE(book.scan().titles(), SampleTitles);
 
     QCOMPARE(rows.last().page, 269);
     QSet<int> pagesWithSections;

@@ -1,0 +1,229 @@
+#include "book/BookScan.h"
+
+#include "book/JetLike.h"
+#include "book/PageIndex.h"
+#include "book/TextFilter.h"
+#include "platform/Sqlite.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <sqlite3.h>
+#include <thread>
+#include <vector>
+
+namespace {
+// Below this many sections the text filter is read in one part: a thread costs more than it
+// saves.
+constexpr qint64 SectionsPerPart = 100000;
+constexpr int MostParts = 4;
+} // namespace
+
+// One start: its threads, the connections they have open (to interrupt them) and its flag.
+struct BookScan::Run {
+    std::atomic<bool> cancelled{false};
+    std::mutex mutex;
+    std::vector<sqlite3*> open;
+    std::vector<std::thread> threads;
+    // The parts of the text filter, each written by its own thread; the last thread to end
+    // joins them.
+    std::vector<std::unique_ptr<TextFilter>> parts;
+    std::atomic<int> partsLeft{0};
+    std::atomic<bool> partFailed{false};
+
+    // A read-only connection of this run's thread, with the engine's functions; null once the
+    // run is stopped.
+    std::unique_ptr<SqliteDatabase> connect(const QString& path) {
+        auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::ReadOnly);
+        registerJetFunctions(db->handle());
+        sqlite3_busy_timeout(db->handle(), SqliteBusyTimeoutMs);
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (cancelled)
+            return nullptr;
+        open.push_back(db->handle());
+        return db;
+    }
+    void disconnect(std::unique_ptr<SqliteDatabase>& db) {
+        if (!db)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            open.erase(std::remove(open.begin(), open.end(), db->handle()), open.end());
+        }
+        db.reset();
+    }
+    void stop() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            cancelled = true;
+            for (sqlite3* db : open)
+                sqlite3_interrupt(db);
+        }
+        for (std::thread& thread : threads)
+            if (thread.joinable())
+                thread.join();
+    }
+};
+
+namespace {
+// The titles of the writings and the page of every section, in one pass in reading order. A
+// title page or other section outside every writing has a Null or blank roman; each title is
+// kept where it first appears (as GROUP BY roman ORDER BY MIN(rowid) would, without sorting the
+// whole book); the sections of a writing follow one another, so a title is looked up only where
+// it changes.
+QStringList readTitlesAndPages(SqliteDatabase& db, PageIndex& pages,
+                               const std::atomic<bool>& cancelled) {
+    SqliteStatement select(db, QStringLiteral("SELECT rowid, page, TRIM(roman) <> '', roman "
+                                              "FROM tblMain ORDER BY rowid"));
+    sqlite3_stmt* stmt = select.handle();
+    QStringList titles;
+    QSet<QByteArray> seen;
+    QByteArray last;
+    while (select.step() && !cancelled.load(std::memory_order_relaxed)) {
+        const int pageType = sqlite3_column_type(stmt, 1);
+        pages.add(sqlite3_column_int64(stmt, 0), pageType == SQLITE_NULL,
+                  pageType == SQLITE_INTEGER, sqlite3_column_int64(stmt, 1));
+        if (sqlite3_column_type(stmt, 2) == SQLITE_NULL || sqlite3_column_int(stmt, 2) == 0)
+            continue;
+        // A value is its type and its bytes: text and a blob of the same bytes differ.
+        const char type = char(sqlite3_column_type(stmt, 3));
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 3));
+        const int size = sqlite3_column_bytes(stmt, 3);
+        if (last.size() == size + 1 && last[0] == type &&
+            std::equal(bytes, bytes + size, last.constData() + 1))
+            continue;
+        last = QByteArray(1, type) + QByteArray(bytes, size);
+        if (seen.contains(last))
+            continue;
+        seen.insert(last);
+        titles << select.column(3).toString();
+    }
+    pages.finish();
+    return titles;
+}
+} // namespace
+
+BookScan::BookScan(const QString& path, QObject* parent) : QObject(parent), m_path(path) {}
+
+BookScan::~BookScan() {
+    stop();
+}
+
+void BookScan::stop() {
+    if (m_run)
+        m_run->stop();
+    m_run.reset();
+}
+
+void BookScan::start(qint64 version, qint64 firstRowid, qint64 lastRowid) {
+    stop();
+    m_version = version;
+    m_filter.reset();
+    m_pages.reset();
+    auto run = std::make_shared<Run>();
+    m_run = run;
+    const QString path = m_path;
+
+    // The titles and the pages.
+    m_pending = 2;
+    run->threads.emplace_back([this, run, path] {
+        QStringList titles;
+        QString failure;
+        auto pages = std::make_shared<PageIndex>();
+        std::unique_ptr<SqliteDatabase> db;
+        try {
+            db = run->connect(path);
+            if (db)
+                titles = readTitlesAndPages(*db, *pages, run->cancelled);
+        } catch (const SqliteError& e) {
+            failure = e.description();
+        }
+        run->disconnect(db);
+        if (run->cancelled)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, titles, failure, pages] {
+                titlesAndPagesDone(run, titles, failure, failure.isEmpty() ? pages : nullptr);
+            },
+            Qt::QueuedConnection);
+    });
+
+    // The text filter, in parts side by side on a large book.
+    const qint64 span = std::max<qint64>(0, lastRowid - firstRowid + 1);
+    const int cores = std::max(1, QThread::idealThreadCount() - 1);
+    const int parts =
+        int(std::clamp<qint64>(span / SectionsPerPart, 1, std::min(MostParts, cores)));
+    run->parts.resize(size_t(parts));
+    run->partsLeft = parts;
+    for (int k = 0; k < parts; ++k) {
+        // The first part from the smallest rowid there can be, the last to the largest: rows
+        // added meanwhile outside the bounds are read too.
+        const qint64 first =
+            k == 0 ? std::numeric_limits<qint64>::min() : firstRowid + span * k / parts;
+        const qint64 last = k == parts - 1 ? std::numeric_limits<qint64>::max()
+                                           : firstRowid + span * (k + 1) / parts - 1;
+        run->threads.emplace_back([this, run, path, k, first, last] {
+            std::unique_ptr<SqliteDatabase> db;
+            try {
+                db = run->connect(path);
+                if (db)
+                    run->parts[size_t(k)] =
+                        std::make_unique<TextFilter>(*db, first, last, &run->cancelled);
+            } catch (const SqliteError&) {
+                run->partFailed = true;
+            }
+            run->disconnect(db);
+            if (run->partsLeft.fetch_sub(1, std::memory_order_acq_rel) != 1)
+                return;
+            // The last part to end: every part's result is seen here.
+            std::shared_ptr<TextFilter> whole;
+            if (!run->cancelled && !run->partFailed) {
+                whole = std::move(run->parts[0]);
+                for (size_t p = 1; p < run->parts.size(); ++p) {
+                    whole->append(*run->parts[p]);
+                    run->parts[p].reset();
+                }
+            }
+            if (run->cancelled)
+                return;
+            QMetaObject::invokeMethod(
+                this, [this, run, whole] { filterDone(run, whole); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void BookScan::titlesAndPagesDone(const std::shared_ptr<Run>& run, const QStringList& titles,
+                                  const QString& failure, std::shared_ptr<const PageIndex> pages) {
+    if (run != m_run)
+        return; // a read that was started again
+    --m_pending;
+    m_pages = std::move(pages);
+    if (!m_titlesRead) {
+        // Told once: the list stays empty after a failure.
+        m_titlesRead = true;
+        if (failure.isEmpty()) {
+            m_titles = titles;
+            emit writingTitlesRead(m_titles);
+        } else {
+            emit writingTitlesFailed(failure);
+        }
+    }
+    if (m_pages)
+        emit pageIndexRead();
+}
+
+void BookScan::filterDone(const std::shared_ptr<Run>& run,
+                          std::shared_ptr<const TextFilter> filter) {
+    if (run != m_run)
+        return;
+    --m_pending;
+    m_filter = std::move(filter);
+    if (m_filter)
+        emit textFilterRead();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What needs a pass over the whole book: the titles of its writings (for the section list), the
+// page index and the text filter. They are read on threads of their own, each over a read-only
+// connection of its own, so that the window answers at once whatever the book's size; each
+// result comes back by a queued call into the thread that owns this object, which alone reads
+// and changes what is kept here.
+//
+// A read can be started again (the book changed meanwhile): the earlier one is stopped and its
+// results are dropped. Destroying the scan stops the reads (a flag, and an interrupt of their
+// connections) and waits for them, which takes moments.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class PageIndex;
+class TextFilter;
+
+class BookScan : public QObject {
+    Q_OBJECT
+public:
+    explicit BookScan(const QString& path, QObject* parent = nullptr);
+    ~BookScan() override;
+
+    // Reads the book at `path` again. `version` is the book's data version on the reader's
+    // connection now: what is read belongs to it. `firstRowid`..`lastRowid` bound the table,
+    // so that the text filter can be read in parts side by side.
+    void start(qint64 version, qint64 firstRowid, qint64 lastRowid);
+    bool started() const { return m_run != nullptr; }
+    qint64 version() const { return m_version; }
+
+    // Null until read (or when its read failed).
+    std::shared_ptr<const TextFilter> textFilter() const { return m_filter; }
+    std::shared_ptr<const PageIndex> pageIndex() const { return m_pages; }
+    // The writing titles of the first read that gave them (the section list is filled once).
+    bool titlesRead() const { return m_titlesRead; }
+    const QStringList& titles() const { return m_titles; }
+    // Everything of the last start has come back (read or failed).
+    bool finished() const { return m_pending == 0; }
+
+signals:
+    // The titles of the book's writings (the distinct non-blank roman values), each where its
+    // writing first begins along the reading order; once.
+    void writingTitlesRead(const QStringList& titles);
+    // The titles could not be read: the engine's reason.
+    void writingTitlesFailed(const QString& reason);
+    // The text filter or the page index of the last start is ready.
+    void textFilterRead();
+    void pageIndexRead();
+
+private:
+    struct Run;
+    void stop();
+    void titlesAndPagesDone(const std::shared_ptr<Run>& run, const QStringList& titles,
+                            const QString& failure, std::shared_ptr<const PageIndex> pages);
+    void filterDone(const std::shared_ptr<Run>& run, std::shared_ptr<const TextFilter> filter);
+
+    const QString m_path;
+    std::shared_ptr<Run> m_run;
+    qint64 m_version = 0;
+    int m_pending = 0;
+    std::shared_ptr<const TextFilter> m_filter;
+    std::shared_ptr<const PageIndex> m_pages;
+    QStringList m_titles;
+    bool m_titlesRead = false;
+};
