@@ -131,8 +131,14 @@ void StartupTest::sectionListComesFromTheBook() {
         {70, "Between.", 2, QString()},     {60, "Letter one.", 2, "A Letter Home"},
         {50, "Blanks.", 3, "   "},          {40, "Morning again.", 3, "Songs of the Morning"},
         {30, "The end.", 4, "Last Words"}};
-    auto main = startProgramOn(book);
+    writeBook(firstCandidateBookPath(), book);
+    std::unique_ptr<MainWindow> main = StartProgram(*scriptedUi);
     QVERIFY(main);
+    // Read in the background once the first page is shown; until then the list says so.
+    QVERIFY(!cmbGoto(main)->isEnabled());
+    QCOMPARE(cmbGoto(main)->count(), 1);
+    QCOMPARE(cmbGoto(main)->itemText(0), QString("Listing the writings…"));
+    QTRY_VERIFY(cmbGoto(main)->isEnabled());
     QStringList items;
     for (int i = 0; i < cmbGoto(main)->count(); ++i)
         items << cmbGoto(main)->itemText(i);
@@ -145,7 +151,8 @@ void StartupTest::sectionListComesFromTheBook() {
 }
 
 // The section list is read after the first page has been drawn, in one pass over the whole
-// book: a book that fails only there stays open on its first page and says why.
+// book: a book that fails only there stays open on its first page and says why, and its list
+// stays empty.
 void StartupTest::sectionListThatCannotBeRead() {
     QList<SectionRow> book = simpleSections(40);
     // A section long enough to go on in overflow pages, whose chain is then broken.

@@ -2,6 +2,7 @@
 
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
+#include "book/BookScan.h"
 #include "book/JetLike.h"
 #include "book/Recordset.h"
 
@@ -54,10 +55,16 @@ private slots:
     void queriesAgreeWithAPlainScan();
     void findIgnoringAccents();
     void followsChangesByAnotherProgram();
+    void followsInsertsByAnotherProgram_data();
+    void followsInsertsByAnotherProgram();
     void followsAnotherBook();
     void invalidPatternIsStillReported();
 
 private:
+    // The filter and the page index of the book as it is now have been read.
+    bool summaryRead() {
+        return m_db->textFilter() && m_db->pageIndex() && m_db->scan().finished();
+    }
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<BookDatabase> m_db;
     std::unique_ptr<Recordset> m_rs;
@@ -70,26 +77,40 @@ void TextFilterTest::init() {
     m_db = std::make_unique<BookDatabase>(writeBook(m_dir->filePath("book.mdb"), sections()));
     m_rs = std::make_unique<Recordset>(m_db.get());
     m_rs->refresh();
+    // Unless a case says otherwise, finds go through the filter.
+    m_db->readInBackground();
+    QTRY_VERIFY(summaryRead());
 }
 
 void TextFilterTest::findsAgreeWithAPlainScan_data() {
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("planted word") << "*zyzzogeton*";
-    QTest::newRow("planted word, upper case") << "*ZYZZOGETON*";
-    QTest::newRow("word in every section") << "*river*";
-    QTest::newRow("accents") << "*écrits*";
-    QTest::newRow("greek") << "*λογοσ*";
-    QTest::newRow("sharp s") << "*straße*";
-    QTest::newRow("kelvin sign") << "*kelvin*";
-    QTest::newRow("nowhere") << "*zyzzogetons*";
-    QTest::newRow("wildcards between runs") << "*zyz?ogeton*";
-    QTest::newRow("runs in order") << "*last*zyzzog*";
-    QTest::newRow("anchored") << "section 25*";
-    QTest::newRow("short runs only") << "*z?z*";
+    QTest::addColumn<bool>("throughFilter"); // else before the filter has been read
+    for (const bool filter : {true, false}) {
+        const char* way = filter ? "filter" : "engine";
+        QTest::addRow("planted word, %s", way) << "*zyzzogeton*" << filter;
+        QTest::addRow("planted word, upper case, %s", way) << "*ZYZZOGETON*" << filter;
+        QTest::addRow("word in every section, %s", way) << "*river*" << filter;
+        QTest::addRow("accents, %s", way) << "*écrits*" << filter;
+        QTest::addRow("greek, %s", way) << "*λογοσ*" << filter;
+        QTest::addRow("sharp s, %s", way) << "*straße*" << filter;
+        QTest::addRow("kelvin sign, %s", way) << "*kelvin*" << filter;
+        QTest::addRow("nowhere, %s", way) << "*zyzzogetons*" << filter;
+        QTest::addRow("wildcards between runs, %s", way) << "*zyz?ogeton*" << filter;
+        QTest::addRow("runs in order, %s", way) << "*last*zyzzog*" << filter;
+        QTest::addRow("anchored, %s", way) << "section 25*" << filter;
+        QTest::addRow("short runs only, %s", way) << "*z?z*" << filter;
+    }
 }
 
 void TextFilterTest::findsAgreeWithAPlainScan() {
     QFETCH(QString, pattern);
+    QFETCH(bool, throughFilter);
+    if (!throughFilter) { // a book just opened
+        m_rs.reset();
+        m_db = std::make_unique<BookDatabase>(m_dir->filePath("book.mdb"));
+        m_rs = std::make_unique<Recordset>(m_db.get());
+        m_rs->refresh();
+    }
     const QString criteria = QStringLiteral("body LIKE '") + pattern + QStringLiteral("'");
     QList<qlonglong> matching;
     const QStringList texts = bodies();
@@ -193,9 +214,58 @@ void TextFilterTest::followsChangesByAnotherProgram() {
     m_rs->findFirst("body LIKE '*zyzzogeton*'");
     QCOMPARE(currentId(*m_rs), 1003);
     SqliteDatabase(m_db->path(), SqliteDatabase::Mode::ReadWrite)
-        .exec("UPDATE tblMain SET body = 'Quetzalcoatl' WHERE ID = 1200");
+        .exec("UPDATE tblMain SET body = 'Quetzalcoatl', page = 99 WHERE ID = 1200");
     m_rs->findFirst("body LIKE '*quetzalcoatl*'");
     QCOMPARE(currentId(*m_rs), 1200);
+    m_rs->findFirst("page = 99");
+    QCOMPARE(currentId(*m_rs), 1200);
+    // And once the filter and the page index have been read again.
+    QTRY_VERIFY(summaryRead());
+    m_rs->findFirst("page = 20");
+    QCOMPARE(currentId(*m_rs), 1190);
+    m_rs->findNext("body LIKE '*quetzalcoatl*'");
+    QCOMPARE(currentId(*m_rs), 1200);
+    m_rs->findFirst("page = 99");
+    QCOMPARE(currentId(*m_rs), 1200);
+}
+
+// A section added by another program, on a page of its own, is found by the next find and the
+// next go to a page once the set is read again, before the filter and the page index have been
+// read again and after.
+void TextFilterTest::followsInsertsByAnotherProgram_data() {
+    QTest::addColumn<bool>("readAgain");
+    QTest::newRow("at once") << false;
+    QTest::newRow("once read again") << true;
+}
+
+void TextFilterTest::followsInsertsByAnotherProgram() {
+    QFETCH(bool, readAgain);
+    m_rs->findFirst("page = 41");
+    QVERIFY(m_rs->noMatch());
+    {
+        SqliteDatabase other(m_db->path(), SqliteDatabase::Mode::ReadWrite);
+        SqliteStatement insert(other, InsertSectionSql);
+        const QVariantList values{5000, "Quetzalcoatl came last", QVariant(), 41, "R"};
+        for (int i = 0; i < values.size(); ++i)
+            insert.bind(i + 1, values[i]);
+        insert.step();
+    }
+    m_rs->refresh();
+    if (readAgain)
+        QTRY_VERIFY(summaryRead());
+    m_rs->findFirst("body LIKE '*quetzalcoatl*'");
+    QCOMPARE(currentId(*m_rs), 5000);
+    m_rs->findFirst("body LIKE '*zyzzogeton*'");
+    m_rs->findNext("body LIKE '*zyzzogeton*'");
+    m_rs->findNext("body LIKE '*zyzzogeton*'");
+    m_rs->findNext("body LIKE '*zyzzogeton*'");
+    QCOMPARE(currentId(*m_rs), 1399);
+    m_rs->findNext("body LIKE '*came last*'");
+    QCOMPARE(currentId(*m_rs), 5000);
+    m_rs->findFirst("page = 41");
+    QCOMPARE(currentId(*m_rs), 5000);
+    m_rs->findFirst("page = 40");
+    QCOMPARE(currentId(*m_rs), 1390);
 }
 
 void TextFilterTest::followsAnotherBook() {
