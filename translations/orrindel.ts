@@ -618,10 +618,6 @@ Continue on?</source>
         <source>Page %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Listing the writings…</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>NoteBar</name>

@@ -135,10 +135,9 @@ void StartupTest::sectionListComesFromTheBook() {
     std::unique_ptr<MainWindow> main = StartProgram(*scriptedUi);
     QVERIFY(main);
     // Read in the background once the first page is shown; until then the list says so.
-    QVERIFY(!cmbGoto(main)->isEnabled());
-    QCOMPARE(cmbGoto(main)->count(), 1);
-    QCOMPARE(cmbGoto(main)->itemText(0), QString("Listing the writings…"));
-    QTRY_VERIFY(cmbGoto(main)->isEnabled());
+    QCOMPARE(cmbGoto(main)->count(), 0);
+    QCOMPARE(cmbGoto(main)->placeholderText(), QString("(still being filled)"));
+    QTRY_COMPARE(cmbGoto(main)->count(), 3);
     QStringList items;
     for (int i = 0; i < cmbGoto(main)->count(); ++i)
         items << cmbGoto(main)->itemText(i);
