@@ -11,6 +11,8 @@ packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv sqlite3 poppler-utils 
 # The desktop tier's virtual screen, window manager, real input, clipboard and window
 # inspection (xprop, xwininfo).
 packages+=(xvfb xdotool openbox xclip x11-utils)
+# ImageMagick's import, which takes a window's pixels (the splash case of the desktop tier).
+packages+=(imagemagick)
 
 # Faces with the metrics of the Times New Roman and Arial that the program asks for.
 packages+=(fonts-liberation2)

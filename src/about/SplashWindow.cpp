@@ -5,12 +5,14 @@
 #include "platform/ProgramName.h"
 #include "platform/Twips.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,4 +89,26 @@ SplashWindow::SplashWindow(QWidget* parent)
     resize(minimumSizeHint().expandedTo(Twips::sizeToPixels(4635, 1815)));
     setFixedSize(size());
     CenterForm(this);
+}
+
+void SplashWindow::showPainted(int timeoutMs) {
+    show();
+    if (m_painted)
+        return;
+    // One pass of the pending events is not enough on X11: the window is exposed only after
+    // the window manager has mapped it. Input waits until the program is loaded.
+    QEventLoop wait;
+    m_waitingForPaint = &wait;
+    QTimer::singleShot(timeoutMs, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    m_waitingForPaint = nullptr;
+}
+
+void SplashWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    m_painted = true;
+    // The children are painted in the same pass, and the pass is put on the screen after it:
+    // the wait ends once that is done.
+    if (m_waitingForPaint)
+        QMetaObject::invokeMethod(m_waitingForPaint, &QEventLoop::quit, Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 // centred on the screen and above the program's other windows.
 #include <QWidget>
 
+class QEventLoop;
 class QLabel;
 class QPushButton;
 
@@ -11,7 +12,17 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
+    // Shows the window and returns once it has been painted on the screen (or after
+    // `timeoutMs`, should the window system never expose it), so that it shows while the
+    // program goes on loading without coming back to its event loop.
+    void showPainted(int timeoutMs = 2000);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    bool m_painted = false;
+    QEventLoop* m_waitingForPaint = nullptr;
     QPushButton* m_frame; // the raised face behind the picture
     QLabel* m_picture;
     QLabel* m_title;

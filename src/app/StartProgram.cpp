@@ -13,8 +13,7 @@ std::unique_ptr<MainWindow> StartProgram(Ui& ui, const QString& givenBook) {
     Bookmarks bookmarks;
     SettingsStore::load(bookmarks);
     auto splash = std::make_unique<SplashWindow>();
-    splash->show();
-    QCoreApplication::processEvents();
+    splash->showPainted();
 
     // A reader with no book at all starts on the sample book the installation ships.
     if (givenBook.isEmpty() && locateDatabase().isEmpty())

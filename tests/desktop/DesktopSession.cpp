@@ -418,6 +418,17 @@ QRect ProgramRun::geometry(WindowId window) const {
                  xwininfoValue(info, "Height:"));
 }
 
+QImage ProgramRun::grab(WindowId window) const {
+    const QString file = home() + QStringLiteral("/grab-%1.png").arg(window);
+    bool ok = false;
+    m_x.tool("import", {"-window", QString::number(window), "png:" + file}, &ok);
+    QImage image;
+    if (ok)
+        image.load(file);
+    QFile::remove(file);
+    return image;
+}
+
 bool ProgramRun::popupMenuOpen() const {
     return !openMenus().isEmpty();
 }

@@ -5,6 +5,7 @@
 // and the settings file.
 #include "BookBuilder.h"
 
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -134,6 +135,8 @@ public:
     WindowId activeWindow() const;
     QString activeCaption() const;
     QRect geometry(WindowId window) const; // the client area on the screen
+    // The window's pixels as the screen shows them (ImageMagick's import); null if it fails.
+    QImage grab(WindowId window) const;
     bool popupMenuOpen() const;
     QList<QRect> openMenus() const; // the open popup menus, where they are on the screen
 

@@ -2,10 +2,14 @@
 #include "DesktopSession.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace desktop;
 
@@ -13,6 +17,7 @@ class DesktopFirstRunTest : public DesktopTest {
     Q_OBJECT
 private slots:
     void newReaderReadsTheSampleBookAndKeepsANote();
+    void splashIsPaintedWhileTheBookOpens();
 
 private:
     // Installs this build into `prefix`, as a package or `cmake --install` would.
@@ -61,6 +66,59 @@ void DesktopFirstRunTest::newReaderReadsTheSampleBookAndKeepsANote() {
     QCOMPARE(run.note(10001).trimmed(), QString("My first note"));
     QVERIFY(QFileInfo(sample).isFile());
     QVERIFY(!(QFileInfo(sample).permissions() & QFile::WriteOwner));
+}
+
+namespace {
+// The share of the image's pixels that are not black.
+double paintedShare(const QImage& image) {
+    qint64 painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            painted += (image.pixel(x, y) & 0xFFFFFF) != 0;
+    return image.isNull() ? 0 : double(painted) / (qint64(image.width()) * image.height());
+}
+} // namespace
+
+// Mended fault: the splash stayed black while the book was being opened; it was shown, but
+// painted only once the program came back to its event loop, after the book was open.
+void DesktopFirstRunTest::splashIsPaintedWhileTheBookOpens() {
+    if (QStandardPaths::findExecutable("import").isEmpty())
+        QSKIP("ImageMagick's import is not installed");
+    program().writeBook(simpleSections(4));
+    // Another program holds the book alone for a while: opening it waits (its busy timeout).
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(program().bookPath().toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto release = qScopeGuard([other] {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    QVERIFY2(program().startProcess(), qPrintable(program().error()));
+    WindowId splash = 0;
+    QVERIFY(waitFor([&] {
+        const QList<ProgramRun::Window> windows = program().visibleWindows();
+        splash = windows.size() == 1 ? windows.first().id : 0;
+        return splash != 0;
+    }));
+    // While the book is still held, the program is inside its opening: no main window yet.
+    QTest::qWait(500);
+    QCOMPARE(program().mainWindow(), WindowId(0));
+    const QImage shown = program().grab(splash);
+    QVERIFY(!shown.isNull());
+    QVERIFY2(paintedShare(shown) > 0.9, qPrintable(QString::number(paintedShare(shown))));
+    // The title's light red is on it.
+    bool titleSeen = false;
+    for (int y = 0; y < shown.height() && !titleSeen; ++y)
+        for (int x = 0; x < shown.width() && !titleSeen; ++x)
+            titleSeen = shown.pixelColor(x, y) == QColor(255, 128, 128);
+    QVERIFY(titleSeen);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    QVERIFY(waitFor([&] { return program().mainWindow() != 0; }));
+    // The book opened once it was free: its first page, and no message.
+    QVERIFY(waitFor(
+        [&] { return program().mainCaption() == "Orrindel - Section: Romans  pp.1-4"; }));
+    QCOMPARE(program().visibleWindows().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(DesktopFirstRunTest)
