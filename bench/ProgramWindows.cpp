@@ -29,7 +29,7 @@ public:
     }
     std::optional<int> choosePrinter(QPrinter&) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<std::int32_t> chooseColor(std::int32_t) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
     void beep() override {}
 };
 

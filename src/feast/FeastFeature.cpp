@@ -5,7 +5,7 @@
 #include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 
-FeastFeature::FeastFeature(Preferences& preferences, std::function<BookDatabase*()> database,
+FeastFeature::FeastFeature(ReaderPreferences& preferences, std::function<BookDatabase*()> database,
                            PagePrinter& printer, Ui& ui, QWidget* parent)
     : QObject(parent), m_preferences(preferences), m_database(std::move(database)),
       m_printer(printer), m_ui(ui), m_parent(parent) {}
@@ -17,7 +17,7 @@ void FeastFeature::showWizard() {
                                    m_printer, m_ui, today, m_parent);
         // Stored at once, so that the next run offers it even if this one ends abnormally.
         connect(m_wizard, &FeastWizard::communityNameChanged, this,
-                [this] { SettingsStore::saveCommunityName(m_preferences.communityName); });
+                [this] { SettingsStore::saveCommunityName(m_preferences.values().communityName); });
     }
     bringToFront(m_wizard);
 }

@@ -12,13 +12,13 @@ class FeastWizard;
 class PagePrinter;
 class QWidget;
 class Ui;
-struct Preferences;
+class ReaderPreferences;
 
 class FeastFeature : public QObject {
     Q_OBJECT
 public:
     // `database` gives the open book when the wizard opens.
-    FeastFeature(Preferences& preferences, std::function<BookDatabase*()> database,
+    FeastFeature(ReaderPreferences& preferences, std::function<BookDatabase*()> database,
                  PagePrinter& printer, Ui& ui, QWidget* parent);
 
     // Opens the wizard on step 1, or brings the open one to the front.
@@ -32,7 +32,7 @@ public:
     const QStringList& writings() const { return m_writings; }
 
 private:
-    Preferences& m_preferences;
+    ReaderPreferences& m_preferences;
     std::function<BookDatabase*()> m_database;
     PagePrinter& m_printer;
     Ui& m_ui;

@@ -97,8 +97,9 @@ QHBoxLayout* fieldRow(QWidget* field, std::optional<double> left, bool fills) {
 }
 } // namespace
 
-FeastWizard::FeastWizard(Preferences& preferences, QStringList& writings, BookDatabase* database,
-                         PagePrinter& printer, Ui& ui, const QDate& today, QWidget* parent)
+FeastWizard::FeastWizard(ReaderPreferences& preferences, QStringList& writings,
+                         BookDatabase* database, PagePrinter& printer, Ui& ui, const QDate& today,
+                         QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_preferences(preferences), m_writings(writings), m_printer(printer), m_ui(ui) {
@@ -194,10 +195,9 @@ void FeastWizard::buildControls() {
     m_writingCount->setFixedWidth(Twips::toPixelsX(1380));
 
     // cmdNext(i) sits in frame i, cmdPrevious(i) in frame i + 1.
-    void (FeastWizard::*const nextSteps[4])() = {&FeastWizard::communityNamed,
-                                                 &FeastWizard::feastChosen,
-                                                 &FeastWizard::writingCountChosen,
-                                                 &FeastWizard::chooseWritings};
+    void (FeastWizard::*const nextSteps[4])() = {
+        &FeastWizard::communityNamed, &FeastWizard::feastChosen, &FeastWizard::writingCountChosen,
+        &FeastWizard::chooseWritings};
     for (int i = 0; i < 4; ++i) {
         m_next[i] = named(new QPushButton(tr(">> &Next"), m_frames[i]), indexed("cmdNext", i));
         m_next[i]->setAccessibleName(tr("Next step"));
@@ -252,7 +252,7 @@ void FeastWizard::buildControls() {
 void FeastWizard::setUp(const QDate& today) {
     CenterForm(this);
     restoreWholeBook();
-    m_communityName->setText(m_preferences.communityName);
+    m_communityName->setText(m_preferences.values().communityName);
     m_communityName->setSelStart(int(m_communityName->text().size()));
     for (int row = 1; row <= FeastCount; ++row)
         m_feastName->addItem(feastListItem(row));
@@ -278,7 +278,7 @@ void FeastWizard::showStep(int step) {
 }
 
 void FeastWizard::communityNamed() {
-    m_preferences.communityName = m_communityName->text();
+    m_preferences.setCommunityName(m_communityName->text());
     emit communityNameChanged();
     showStep(2);
 }

@@ -15,7 +15,7 @@ class QStackedWidget;
 class Recordset;
 class TextBox;
 class Ui;
-struct Preferences;
+class ReaderPreferences;
 
 class FeastWizard : public QWidget {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     // `writings` are the assembled writings; they outlive the wizard. The community name is
     // read from the preferences and set there when step 1 is done. `today` chooses the Feast
     // offered first.
-    FeastWizard(Preferences& preferences, QStringList& writings, BookDatabase* database,
+    FeastWizard(ReaderPreferences& preferences, QStringList& writings, BookDatabase* database,
                 PagePrinter& printer, Ui& ui, const QDate& today, QWidget* parent);
     ~FeastWizard() override;
 
@@ -55,7 +55,7 @@ private:
     SaveOutcome saveWritings();
     void saveAndClose();
 
-    Preferences& m_preferences;
+    ReaderPreferences& m_preferences;
     QStringList& m_writings;
     PagePrinter& m_printer;
     Ui& m_ui;

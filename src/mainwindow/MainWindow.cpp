@@ -29,7 +29,7 @@
 
 MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWidget* parent)
     : QMainWindow(parent), m_ui(ui), m_preferences(std::move(preferences)),
-      m_bookmarks(std::move(bookmarks)), m_session(m_ui, m_preferences) {
+      m_bookmarks(std::move(bookmarks)), m_session(m_ui, m_preferences.values()) {
     setObjectName("frmMain");
     setWindowTitle(ProgramName);
     markProgramWindow(this);
@@ -58,8 +58,8 @@ void MainWindow::createFeatures() {
     m_search = new SearchFeature(m_session, m_ui, this);
     m_about = new AboutFeature(m_ui, this);
     m_options = new OptionsFeature(m_preferences, m_ui, this);
-    connect(m_options, &OptionsFeature::preferencesChanged, this, &MainWindow::showPreferences);
-    m_output = new OutputFeature(*this, m_preferences, *m_printer, m_ui, this);
+    connect(&m_preferences, &ReaderPreferences::changed, this, &MainWindow::showPreferences);
+    m_output = new OutputFeature(*this, m_preferences.values(), *m_printer, m_ui, this);
     m_bookmarksFeature = new BookmarksFeature(m_bookmarks, *this, m_ui, this);
     m_feast = new FeastFeature(
         m_preferences, [this] { return m_session.database(); }, *m_printer, m_ui, this);
@@ -99,8 +99,8 @@ bool MainWindow::loadBook(const QString& givenBook) {
     m_sectionBar->clearWritingTitles();
     m_sectionListOwed = true;
     // The note box opens at its usual height, whatever height it had when the program ended.
-    m_preferences.noteHeight = 700;
-    m_noteWindowAction->setChecked(m_preferences.viewNote);
+    m_preferences.setNoteHeight(700);
+    m_noteWindowAction->setChecked(m_preferences.values().viewNote);
     m_bookmarksFeature->refreshMenu();
     checkSectionsPerPage();
     // Top left, 98 % of the screen's width and 95 % of its height.
@@ -154,7 +154,7 @@ QString MainWindow::caption() const {
 
 void MainWindow::savePendingWork() {
     m_session.finish();
-    const QString failure = SettingsStore::saveAll(m_preferences, m_bookmarks);
+    const QString failure = SettingsStore::saveAll(m_preferences.values(), m_bookmarks);
     if (!failure.isEmpty())
         m_ui.message(failure, MsgIcon::Exclamation);
 }

@@ -40,7 +40,7 @@ public:
     ReadingSession& session() { return m_session; }
     Recordset& book() override { return m_session.book(); }
     BookDatabase* database() const { return m_session.database(); }
-    Preferences& preferences() { return m_preferences; }
+    ReaderPreferences& preferences() { return m_preferences; }
     Bookmarks& bookmarks() { return m_bookmarks; }
     BookmarksFeature& bookmarksFeature() { return *m_bookmarksFeature; }
     FeastFeature& feast() { return *m_feast; }
@@ -115,7 +115,7 @@ private:
     void showNoteSearch();
 
     Ui& m_ui;
-    Preferences m_preferences;
+    ReaderPreferences m_preferences;
     Bookmarks m_bookmarks;
     ReadingSession m_session; // after the preferences, which it reads
 

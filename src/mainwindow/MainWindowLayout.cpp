@@ -12,11 +12,11 @@ constexpr int FontSizes[5] = {10, 14, 17, 24, 30};
 
 // The display preferences over the given font, to a box.
 void copyDisplayPreferences(const Preferences& s, QFont font, TextBox* box) {
-    font.setBold(s.fontBold != 0);
-    font.setPointSizeF(qMax<double>(1, s.fontSize));
-    if (!s.fontName.isEmpty())
-        font.setFamily(s.fontName);
-    font.setItalic(s.fontItalic != 0);
+    font.setBold(s.font.bold());
+    font.setPointSizeF(qMax<double>(1, s.font.pointSize()));
+    if (!s.font.family().isEmpty())
+        font.setFamily(s.font.family());
+    font.setItalic(s.font.italic());
     box->setFont(font);
     box->setColors(s.foreColor, s.backColor);
 }
@@ -31,34 +31,35 @@ void MainWindow::layOut() {
     client->activate();
     // The note pane places the page text, the bar and the note box within itself; out of
     // sight, the note box and the bar are out of the tab order too, and stay bound.
-    m_notePane->arrange(m_preferences.noteHeight, m_preferences.viewNote);
+    m_notePane->arrange(m_preferences.values().noteHeight, m_preferences.values().viewNote);
 }
 
 void MainWindow::setSectionsPerPage(int sections) {
-    m_preferences.paragraphsPerPage = std::int16_t(sections);
-    checkSectionsPerPage();
-    applyDisplaySettings();
+    Preferences preferences = m_preferences.values();
+    preferences.paragraphsPerPage = sections;
+    m_preferences.set(preferences);
 }
 
 void MainWindow::checkSectionsPerPage() {
     for (int k = 1; k <= 10; ++k)
-        m_sectionsPerPageActions[k - 1]->setChecked(k == m_preferences.paragraphsPerPage);
+        m_sectionsPerPageActions[k - 1]->setChecked(k == m_preferences.values().paragraphsPerPage);
 }
 
 void MainWindow::setFontSize(int index) {
     for (QAction* action : m_fontSizeActions)
         action->setChecked(false);
-    m_preferences.fontSize = std::int16_t(FontSizes[index]);
     m_fontSizeActions[index]->setChecked(true);
-    applyDisplaySettings();
+    Preferences preferences = m_preferences.values();
+    preferences.font.setPointSize(FontSizes[index]);
+    m_preferences.set(preferences);
 }
 
 // The page text box first, then the note box. The page's own face, the interface font at 9.75
 // points, is not given to the box before the preferences are: a text box lays its text out
 // again in every font it is given, and loads that font to do it.
 void MainWindow::copyDisplaySettings() {
-    copyDisplayPreferences(m_preferences, interfaceFont(9.75), m_page);
-    copyDisplayPreferences(m_preferences, m_note->font(), m_note);
+    copyDisplayPreferences(m_preferences.values(), interfaceFont(9.75), m_page);
+    copyDisplayPreferences(m_preferences.values(), m_note->font(), m_note);
 }
 
 void MainWindow::applyDisplaySettings() {
@@ -66,8 +67,8 @@ void MainWindow::applyDisplaySettings() {
     m_session.redraw();
 }
 
-// The Options dialog's "&Ok": the page with the new preferences, and the sections per page
-// checked where they are now.
+// The display preferences were set (the Options dialog's "&Ok", the display menus): the page
+// with them, and the sections per page checked where they are now.
 void MainWindow::showPreferences() {
     m_session.followPreferences();
     applyDisplaySettings();

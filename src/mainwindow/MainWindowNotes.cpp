@@ -31,18 +31,18 @@ void MainWindow::bindNote() {
             [&note] { note.applySingleSpaceRule(); });
     // The height the reader gives the note box, by the bar.
     connect(m_notePane, &NotePane::noteHeightChanged, this,
-            [this](int twips) { m_preferences.noteHeight = std::int16_t(twips); });
+            [this](int twips) { m_preferences.setNoteHeight(std::int16_t(twips)); });
 }
 
 void MainWindow::toggleNoteWindow() {
-    m_preferences.viewNote = !m_preferences.viewNote;
-    m_noteWindowAction->setChecked(m_preferences.viewNote);
+    m_preferences.setViewNote(!m_preferences.values().viewNote);
+    m_noteWindowAction->setChecked(m_preferences.values().viewNote);
     layOut();
 }
 
 // Tools > "&Find Your Note...": the note box is shown first.
 void MainWindow::findYourNote() {
-    if (!m_preferences.viewNote)
+    if (!m_preferences.values().viewNote)
         toggleNoteWindow();
     showNoteSearch();
 }

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <limits>
 
-OptionsDialog::OptionsDialog(Preferences& preferences, Ui& ui, QWidget* parent)
+OptionsDialog::OptionsDialog(ReaderPreferences& preferences, Ui& ui, QWidget* parent)
     : QDialog(parent), m_preferences(preferences), m_ui(ui) {
     setObjectName("frmOptions");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -135,7 +135,7 @@ void OptionsDialog::buildControls() {
 }
 
 void OptionsDialog::showWorkingCopy() {
-    m_workingCopy = m_preferences;
+    m_workingCopy = m_preferences.values();
     const int position = std::clamp<int>(m_workingCopy.paragraphsPerPage, 1, 10) - 1;
     m_sectionsPerPage->setCurrentIndex(position);
     takeSectionsPerPage();
@@ -144,49 +144,48 @@ void OptionsDialog::showWorkingCopy() {
 }
 
 void OptionsDialog::formatSample() {
+    const QFont& chosen = m_workingCopy.font;
     QFont font = m_sample->font();
-    font.setFamily(m_workingCopy.fontName);
-    if (m_workingCopy.fontSize > 0)
-        font.setPointSize(m_workingCopy.fontSize);
-    font.setItalic(m_workingCopy.fontItalic != 0);
-    font.setBold(m_workingCopy.fontBold != 0);
+    font.setFamily(chosen.family());
+    if (chosen.pointSize() > 0)
+        font.setPointSize(chosen.pointSize());
+    font.setItalic(chosen.italic());
+    font.setBold(chosen.bold());
     m_sample->setFont(font);
     m_sample->setColors(m_workingCopy.foreColor, m_workingCopy.backColor);
 }
 
 void OptionsDialog::takeSectionsPerPage() {
     if (m_sectionsPerPage->currentIndex() >= 0)
-        m_workingCopy.paragraphsPerPage = std::int16_t(m_sectionsPerPage->currentIndex() + 1);
+        m_workingCopy.paragraphsPerPage = m_sectionsPerPage->currentIndex() + 1;
 }
 
 void OptionsDialog::chooseFont() {
     FontChoice initial;
-    initial.name = m_workingCopy.fontName;
-    initial.size = m_workingCopy.fontSize;
-    initial.bold = m_workingCopy.fontBold != 0;
-    initial.italic = m_workingCopy.fontItalic != 0;
+    initial.name = m_workingCopy.font.family();
+    initial.size = m_workingCopy.font.pointSize();
+    initial.bold = m_workingCopy.font.bold();
+    initial.italic = m_workingCopy.font.italic();
     const std::optional<FontChoice> chosen = m_ui.chooseFont(initial);
     if (!chosen)
         return;
     // The settings keep whole points.
     const double size = std::isfinite(chosen->size) ? std::round(chosen->size) : initial.size;
-    m_workingCopy.fontName = chosen->name;
-    m_workingCopy.fontSize =
-        std::int16_t(std::clamp<double>(size, 1, std::numeric_limits<std::int16_t>::max()));
-    m_workingCopy.fontBold = chosen->bold ? -1 : 0;
-    m_workingCopy.fontItalic = chosen->italic ? -1 : 0;
+    m_workingCopy.font = readerFont(
+        chosen->name, int(std::clamp<double>(size, 1, std::numeric_limits<std::int16_t>::max())),
+        chosen->bold, chosen->italic);
     formatSample();
 }
 
 void OptionsDialog::chooseTextColor() {
-    if (const std::optional<std::int32_t> color = m_ui.chooseColor(m_workingCopy.foreColor)) {
+    if (const std::optional<QColor> color = m_ui.chooseColor(m_workingCopy.foreColor)) {
         m_workingCopy.foreColor = *color;
         formatSample();
     }
 }
 
 void OptionsDialog::chooseBackColor() {
-    if (const std::optional<std::int32_t> color = m_ui.chooseColor(m_workingCopy.backColor)) {
+    if (const std::optional<QColor> color = m_ui.chooseColor(m_workingCopy.backColor)) {
         m_workingCopy.backColor = *color;
         formatSample();
     }
@@ -194,7 +193,6 @@ void OptionsDialog::chooseBackColor() {
 
 void OptionsDialog::accept() {
     m_workingCopy.ignoreAccents = m_ignoreAccents->isChecked();
-    m_preferences = m_workingCopy;
-    emit applied();
+    m_preferences.set(m_workingCopy);
     close();
 }

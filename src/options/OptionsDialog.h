@@ -1,6 +1,6 @@
 #pragma once
-// The Options dialog: edits a copy of the display preferences; "&Ok" stores the copy in the
-// preferences and reports it, "&Cancel" (or activating another window of the program) drops it.
+// The Options dialog: edits a copy of the display preferences; "&Ok" sets the copy as the
+// reader's preferences, "&Cancel" (or activating another window of the program) drops it.
 #include "settings/Preferences.h"
 
 #include <QDialog>
@@ -16,11 +16,7 @@ class Ui;
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    OptionsDialog(Preferences& preferences, Ui& ui, QWidget* parent = nullptr);
-
-signals:
-    // "&Ok" stored the edited copy in the preferences.
-    void applied();
+    OptionsDialog(ReaderPreferences& preferences, Ui& ui, QWidget* parent = nullptr);
 
 private:
     void buildControls();
@@ -32,7 +28,7 @@ private:
     void chooseBackColor();
     void accept() override;
 
-    Preferences& m_preferences;
+    ReaderPreferences& m_preferences;
     Ui& m_ui;
     Preferences m_workingCopy;
 

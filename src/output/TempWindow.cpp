@@ -66,10 +66,10 @@ TempWindow::TempWindow(const QString& pageText, const Preferences& preferences, 
 
     fixDialogSizeTwips(this, 7905, 5100);
     CenterForm(this);
-    QFont font(preferences.fontName);
-    font.setBold(preferences.fontBold != 0);
-    font.setPointSize(qMax<int>(1, preferences.fontSize));
-    font.setItalic(preferences.fontItalic != 0);
+    QFont font(preferences.font.family());
+    font.setBold(preferences.font.bold());
+    font.setPointSize(qMax<int>(1, preferences.font.pointSize()));
+    font.setItalic(preferences.font.italic());
     m_text->setFont(font);
     m_text->setText(pageText);
 }

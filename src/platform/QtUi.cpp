@@ -156,12 +156,11 @@ std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
     return result;
 }
 
-std::optional<std::int32_t> QtUi::chooseColor(std::int32_t initial) {
-    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(start, dialogParent());
+std::optional<QColor> QtUi::chooseColor(const QColor& initial) {
+    const QColor chosen = QColorDialog::getColor(initial, dialogParent());
     if (!chosen.isValid())
         return std::nullopt;
-    return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    return chosen;
 }
 
 void QtUi::aboutQt(QWidget* parent) {

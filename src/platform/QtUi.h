@@ -12,7 +12,7 @@ public:
                                     const QString& title) override;
     std::optional<int> choosePrinter(QPrinter& printer) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
     void beep() override;
     void aboutQt(QWidget* parent) override;
     void beginBusy() override;

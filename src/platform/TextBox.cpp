@@ -96,17 +96,9 @@ void TextBox::select(int start, int length) {
     setTextCursor(c);
 }
 
-void TextBox::setColors(int foreColor, int backColor) {
+void TextBox::setColors(const QColor& foreColor, const QColor& backColor) {
     QPalette p = palette();
-    p.setColor(QPalette::Text, colorFromWindowsRgb(foreColor));
-    p.setColor(QPalette::Base, colorFromWindowsRgb(backColor));
+    p.setColor(QPalette::Text, foreColor);
+    p.setColor(QPalette::Base, backColor);
     setPalette(p);
-}
-
-QColor colorFromWindowsRgb(int rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-int windowsRgbFromColor(const QColor& color) {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
 }

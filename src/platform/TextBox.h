@@ -19,8 +19,7 @@ public:
     void setSelLength(int length); // extends from the current start
     void select(int start, int length);
 
-    // Colours in the Windows RGB encoding (red in the low byte).
-    void setColors(int foreColor, int backColor);
+    void setColors(const QColor& foreColor, const QColor& backColor);
 
 private:
     int toWidget(int pos) const;
@@ -30,8 +29,3 @@ private:
     QString m_text;
     bool m_settingText = false;
 };
-
-// Windows RGB (red in the low byte) to a QColor and back.
-class QColor;
-QColor colorFromWindowsRgb(int rgb);
-int windowsRgbFromColor(const QColor& color);

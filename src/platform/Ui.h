@@ -1,5 +1,6 @@
 #pragma once
 // Every message box and common dialog of the program goes through Ui, so tests can script them.
+#include <QColor>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -35,8 +36,7 @@ public:
     // the reader chose is returned. Empty optional on Cancel.
     virtual std::optional<int> choosePrinter(QPrinter& printer) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
-    // Colours in the Windows RGB encoding (red in the low byte).
-    virtual std::optional<std::int32_t> chooseColor(std::int32_t initial) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     virtual void beep() = 0;
     // Qt's own About box (its version and licence), over the given window.
     virtual void aboutQt(QWidget* parent) { (void)parent; }

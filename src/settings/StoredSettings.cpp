@@ -46,6 +46,24 @@ QString bookmarkIdText(const Bookmark& b) {
     return b.cleared ? ClearedId : QString();
 }
 
+// Colours are stored as Windows RGB values: red in the low byte, then green, then blue.
+QColor colorFromWindowsRgb(std::int32_t rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+std::int32_t windowsRgbFromColor(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+// Bold and italic are stored as 0 or -1.
+QString storedFlag(bool set) {
+    return set ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+QString storedBoolean(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 QString slotKey(const char* stem, int slot) {
     return QString::fromLatin1(stem) + QString::number(slot);
 }
@@ -56,15 +74,20 @@ namespace SettingsStore {
 
 void load(Preferences& p) {
     const Preferences defaults;
-    p.fontName = read("FontName", defaults.fontName);
-    p.fontSize = readInteger<std::int16_t>("FontSize", defaults.fontSize, 1);
-    p.fontBold = readInteger<std::int16_t>("FontBold", defaults.fontBold);
-    p.fontItalic = readInteger<std::int16_t>("FontItalic", defaults.fontItalic);
-    p.paragraphsPerPage =
-        readInteger<std::int16_t>("ParagraphsPerPage", defaults.paragraphsPerPage, 1, 10);
-    p.foreColor = readInteger<std::int32_t>("Forecolor", defaults.foreColor);
-    p.backColor = readInteger<std::int32_t>("BackColor", defaults.backColor);
-    p.noteHeight = readInteger<std::int16_t>("NoteHeight", defaults.noteHeight);
+    const QString fontName = read("FontName", defaults.font.family());
+    const int fontSize =
+        readInteger<std::int16_t>("FontSize", std::int16_t(defaults.font.pointSize()), 1);
+    // Any number but 0 is set, as the program has always read them.
+    const bool fontBold = readInteger<std::int16_t>("FontBold", 0) != 0;
+    const bool fontItalic = readInteger<std::int16_t>("FontItalic", 0) != 0;
+    p.font = readerFont(fontName, fontSize, fontBold, fontItalic);
+    p.paragraphsPerPage = readInteger<std::int16_t>(
+        "ParagraphsPerPage", std::int16_t(defaults.paragraphsPerPage), 1, 10);
+    p.foreColor = colorFromWindowsRgb(
+        readInteger<std::int32_t>("Forecolor", windowsRgbFromColor(defaults.foreColor)));
+    p.backColor = colorFromWindowsRgb(
+        readInteger<std::int32_t>("BackColor", windowsRgbFromColor(defaults.backColor)));
+    p.noteHeight = readInteger<std::int16_t>("NoteHeight", std::int16_t(defaults.noteHeight));
     p.viewNote = readBoolean("ViewNote", defaults.viewNote);
     p.ignoreAccents = readBoolean("IgnoreAccents", defaults.ignoreAccents);
     p.communityName = read("CommunityName", defaults.communityName);
@@ -103,16 +126,16 @@ void saveCommunityName(const QString& name) {
 }
 
 QString saveAll(const Preferences& p, const Bookmarks& bookmarks) {
-    write("ForeColor", QString::number(p.foreColor));
-    write("BackColor", QString::number(p.backColor));
-    write("FontName", p.fontName);
-    write("FontSize", QString::number(p.fontSize));
-    write("FontBold", QString::number(p.fontBold));
-    write("FontItalic", QString::number(p.fontItalic));
+    write("ForeColor", QString::number(windowsRgbFromColor(p.foreColor)));
+    write("BackColor", QString::number(windowsRgbFromColor(p.backColor)));
+    write("FontName", p.font.family());
+    write("FontSize", QString::number(p.font.pointSize()));
+    write("FontBold", storedFlag(p.font.bold()));
+    write("FontItalic", storedFlag(p.font.italic()));
     write("ParagraphsPerPage", QString::number(p.paragraphsPerPage));
     write("NoteHeight", QString::number(p.noteHeight));
-    write("ViewNote", p.viewNote ? "True" : "False");
-    write("IgnoreAccents", p.ignoreAccents ? "True" : "False");
+    write("ViewNote", storedBoolean(p.viewNote));
+    write("IgnoreAccents", storedBoolean(p.ignoreAccents));
     write("Communityname", p.communityName);
     writeBookmarks(bookmarks);
     const QString problem = sync();

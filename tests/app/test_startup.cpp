@@ -63,13 +63,13 @@ void StartupTest::firstPage() {
     QCOMPARE(txtMain(main)->text(), QString("First.\r\n\r\nSecond.\r\n\r\nThird.\r\n\r\n"));
     QCOMPARE(main->windowTitle(), QString("Orrindel  pp.1-3"));
 
-    QCOMPARE(int(main->preferences().paragraphsPerPage), 3);
+    QCOMPARE(main->preferences().values().paragraphsPerPage, 3);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(mnuPara(main, k)->isChecked(), k == 3);
     for (int k = 0; k < 5; ++k)
         QVERIFY(!mnuFont(main, k)->isChecked());
     QVERIFY(mnuView(main, 2)->isChecked());
-    QCOMPARE(int(main->preferences().noteHeight), 700);
+    QCOMPARE(main->preferences().values().noteHeight, 700);
     QTRY_VERIFY(qAbs(txtNote(main)->height() - Twips::toPixelsY(700)) <= 1);
 
     for (TextBox* box : {txtMain(main), txtNote(main)}) {

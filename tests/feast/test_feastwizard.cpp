@@ -168,7 +168,7 @@ FeastWizard* FeastWizardTest::wizardOnStepFive(int matches, const QList<int>& ro
 
 void FeastWizardTest::opensOnStepOneWithItsSetUp() {
     start(bookWith(2));
-    main->preferences().communityName = "Hamlet of Ash"; // as read at start-up
+    main->preferences().setCommunityName("Hamlet of Ash"); // as read at start-up
     FeastWizard* wizard = openWizard(main.get());
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QString("19-Day Feast Preparation Wizard"));
@@ -302,7 +302,7 @@ void FeastWizardTest::communityNameStoredAtOnce() {
     QTest::keyClicks(child<TextBox>(wizard, "txtCommunityName"), typed);
     QTest::mouseClick(button(wizard, "cmdNext", 0), Qt::LeftButton);
     QCOMPARE(stepNumber(wizard)->text(), QString("2 of 5"));
-    QCOMPARE(main->preferences().communityName, typed);
+    QCOMPARE(main->preferences().values().communityName, typed);
     QCOMPARE(SettingsStore::read("CommunityName", "absent"), typed);
 }
 

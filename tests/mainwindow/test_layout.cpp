@@ -76,13 +76,13 @@ void LayoutTest::geometry() {
     QFETCH(QSize, size);
     auto main = start();
     QVERIFY(main);
-    if (viewNote != main->preferences().viewNote)
+    if (viewNote != main->preferences().values().viewNote)
         mnuView(main, 2)->trigger();
     if (size.isValid()) {
         main->resize(size);
         QTRY_COMPARE(main->size(), size);
     }
-    QCOMPARE(main->preferences().viewNote, viewNote);
+    QCOMPARE(main->preferences().values().viewNote, viewNote);
 
     const double clientW = twipsW(main->centralWidget());
     const double clientH = twipsH(main->centralWidget());
@@ -193,7 +193,7 @@ void LayoutTest::minimizedChangesNothing() {
     QTRY_VERIFY(main->isMinimized());
     const QRect page = txtMain(main)->geometry();
     const QRect note = txtNote(main)->geometry();
-    main->preferences().viewNote = false;
+    main->preferences().setViewNote(false);
     main->layOut();
     QCOMPARE(txtMain(main)->geometry(), page);
     QCOMPARE(txtNote(main)->geometry(), note);
@@ -216,7 +216,7 @@ void LayoutTest::sectionsPerPageShortcuts() {
     QVERIFY(main);
     datMain(main)->nextButton()->click();
     QTest::keyClick(main.get(), Qt::Key(key), Qt::ShiftModifier);
-    QCOMPARE(int(main->preferences().paragraphsPerPage), sections);
+    QCOMPARE(main->preferences().values().paragraphsPerPage, sections);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(mnuPara(main, k)->isChecked(), k == sections);
     QCOMPARE(sectionsShown(*main), sections);
@@ -228,7 +228,7 @@ void LayoutTest::shiftF10DoesNothing() {
     QVERIFY(main);
     const QString page = txtMain(main)->text();
     QTest::keyClick(main.get(), Qt::Key_F10, Qt::ShiftModifier);
-    QCOMPARE(int(main->preferences().paragraphsPerPage), 3);
+    QCOMPARE(main->preferences().values().paragraphsPerPage, 3);
     QCOMPARE(txtMain(main)->text(), page);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(mnuPara(main, k)->isChecked(), k == 3);
@@ -253,7 +253,7 @@ void LayoutTest::fontSizeMenu() {
     const QString page = txtMain(main)->text();
     mnuFont(main, index == 0 ? 1 : 0)->trigger(); // a check mark to move away from
     mnuFont(main, index)->trigger();
-    QCOMPARE(int(main->preferences().fontSize), points);
+    QCOMPARE(main->preferences().values().font.pointSize(), points);
     QCOMPARE(txtMain(main)->font().pointSizeF(), double(points));
     QCOMPARE(txtNote(main)->font().pointSizeF(), double(points));
     for (int k = 0; k < 5; ++k)
@@ -266,14 +266,13 @@ void LayoutTest::displaySettingsReachBothBoxes() {
     auto main = start();
     QVERIFY(main);
     datMain(main)->lastButton()->click();
-    main->preferences().fontName = "DejaVu Sans";
-    main->preferences().fontSize = 16;
-    main->preferences().fontBold = -1;
-    main->preferences().fontItalic = -1;
-    main->preferences().foreColor = 0x0000FF; // red, in the low byte
-    main->preferences().backColor = 0x00FF00; // green
-    main->preferences().paragraphsPerPage = 1;
-    main->applyDisplaySettings();
+    // Set anew, the preferences reach the window by their change signal.
+    Preferences preferences = main->preferences().values();
+    preferences.font = readerFont("DejaVu Sans", 16, true, true);
+    preferences.foreColor = QColor(255, 0, 0);
+    preferences.backColor = QColor(0, 255, 0);
+    preferences.paragraphsPerPage = 1;
+    main->preferences().set(preferences);
     for (TextBox* box : {txtMain(main), txtNote(main)}) {
         QCOMPARE(box->font().family(), QString("DejaVu Sans"));
         QCOMPARE(box->font().pointSizeF(), 16.0);
@@ -298,7 +297,7 @@ void LayoutTest::tabWalksTheWindow() {
     QFETCH(bool, viewNote);
     auto main = start();
     QVERIFY(main);
-    if (viewNote != main->preferences().viewNote)
+    if (viewNote != main->preferences().values().viewNote)
         mnuView(main, 2)->trigger();
     const QString page = txtMain(main)->text();
     txtMain(main)->setFocus();

@@ -371,22 +371,22 @@ void NotesTest::noteThatCouldNotBeSavedIsKept() {
 void NotesTest::noteWindowToggleKeepsTheHeight() {
     main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QVERIFY(main->preferences().viewNote);
+    QVERIFY(main->preferences().values().viewNote);
     QVERIFY(mnuView(main, 2)->isChecked());
-    main->preferences().noteHeight = 1200;
+    main->preferences().setNoteHeight(1200);
     main->layOut();
     const QRect shown = txtNote(main)->geometry();
 
     mnuView(main, 2)->trigger();
-    QVERIFY(!main->preferences().viewNote);
+    QVERIFY(!main->preferences().values().viewNote);
     QVERIFY(!mnuView(main, 2)->isChecked());
     QVERIFY(txtNote(main)->isHidden());
     QVERIFY(cmdBar(main)->isHidden());
 
     mnuView(main, 2)->trigger();
-    QVERIFY(main->preferences().viewNote);
+    QVERIFY(main->preferences().values().viewNote);
     QVERIFY(mnuView(main, 2)->isChecked());
-    QCOMPARE(main->preferences().noteHeight, std::int16_t(1200));
+    QCOMPARE(main->preferences().values().noteHeight, std::int16_t(1200));
     QCOMPARE(txtNote(main)->geometry(), shown);
 }
 
@@ -408,11 +408,12 @@ void NotesTest::splitterRelease() {
     main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     txtFind(main)->setFocus();
-    QCOMPARE(main->preferences().noteHeight, std::int16_t(700));
+    QCOMPARE(main->preferences().values().noteHeight, std::int16_t(700));
 
     sendBarMouse(main.get(), QEvent::MouseMove, 0, Qt::NoButton, Qt::NoButton);
     QCOMPARE(cmdBar(main)->cursor().shape(), Qt::SizeVerCursor);
-    QCOMPARE(main->preferences().noteHeight, std::int16_t(700)); // no button: nothing moves
+    QCOMPARE(main->preferences().values().noteHeight,
+             std::int16_t(700)); // no button: nothing moves
 
     const double frame = frameHeightTwips(main.get());
     const int barTopBefore = cmdBar(main)->y();
@@ -421,17 +422,17 @@ void NotesTest::splitterRelease() {
     const int barTopAfterDrag = cmdBar(main)->y();
     const double dragged =
         frame - Twips::fromPixelsY(txtMain(main)->y()) - Twips::fromPixelsY(barTopAfterDrag);
-    QVERIFY(qAbs(main->preferences().noteHeight - dragged) <= 16); // within a pixel
+    QVERIFY(qAbs(main->preferences().values().noteHeight - dragged) <= 16); // within a pixel
     if (qAbs(dragTwips) < 1000)
         QCOMPARE(barTopAfterDrag, barTopBefore + Twips::toPixelsY(dragTwips));
     else // as far as the pane lets it go, the page and the note still there
         QVERIFY(famHidden(main)->contentsRect().contains(cmdBar(main)->geometry()));
-    const std::int16_t afterDrag = main->preferences().noteHeight;
+    const std::int16_t afterDrag = main->preferences().values().noteHeight;
 
     sendBarMouse(main.get(), QEvent::MouseButtonRelease, dragTwips, Qt::MouseButton(button),
                  Qt::NoButton);
     if (expected == "unclamped") {
-        QCOMPARE(main->preferences().noteHeight, afterDrag);
+        QCOMPARE(main->preferences().values().noteHeight, afterDrag);
         QVERIFY(afterDrag < 500);
         QCOMPARE(cmdBar(main)->cursor().shape(), Qt::SizeVerCursor);
         QCOMPARE(cmdBar(main)->y(), barTopAfterDrag); // no relayout
@@ -441,14 +442,15 @@ void NotesTest::splitterRelease() {
     const double room = Twips::fromPixelsY(famHidden(main)->contentsRect().height()) -
                         Twips::fromPixelsY(cmdBar(main)->height());
     if (expected == "max") {
-        QCOMPARE(main->preferences().noteHeight, std::int16_t(std::nearbyint(room - 500)));
+        QCOMPARE(main->preferences().values().noteHeight, std::int16_t(std::nearbyint(room - 500)));
         QVERIFY(qAbs(txtMain(main)->height() - Twips::toPixelsY(500)) <= 1);
     } else if (expected == "min")
-        QCOMPARE(main->preferences().noteHeight, std::int16_t(500));
+        QCOMPARE(main->preferences().values().noteHeight, std::int16_t(500));
     else
-        QCOMPARE(main->preferences().noteHeight, afterDrag);
+        QCOMPARE(main->preferences().values().noteHeight, afterDrag);
     QCOMPARE(cmdBar(main)->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(qAbs(txtNote(main)->height() - Twips::toPixelsY(main->preferences().noteHeight)) <= 1);
+    QVERIFY(qAbs(txtNote(main)->height() -
+                 Twips::toPixelsY(main->preferences().values().noteHeight)) <= 1);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(txtNote(main)));
 }
 
@@ -605,15 +607,15 @@ void NotesTest::findYourNoteTurnsTheNotePaneOn() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
     mnuView(main, 2)->trigger();
-    QVERIFY(!main->preferences().viewNote);
+    QVERIFY(!main->preferences().values().viewNote);
     mnuTools(main, 3)->trigger();
-    QVERIFY(main->preferences().viewNote);
+    QVERIFY(main->preferences().values().viewNote);
     QVERIFY(mnuView(main, 2)->isChecked());
     QVERIFY(txtNote(main)->x() >= 0);
     QVERIFY(noteSearch(main.get()));
     // Already on: the menu item leaves it on.
     mnuTools(main, 3)->trigger();
-    QVERIFY(main->preferences().viewNote);
+    QVERIFY(main->preferences().values().viewNote);
 }
 
 ORRINDEL_TEST_MAIN(NotesTest)

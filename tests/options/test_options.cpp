@@ -32,9 +32,8 @@ QComboBox* sectionsPerPage(OptionsDialog* options) {
 
 // The display fields the dialog edits, for comparing before and after.
 QVariantList displayFields(const Preferences& s) {
-    return {s.fontName,        int(s.fontSize),          int(s.fontBold),
-            int(s.fontItalic), int(s.paragraphsPerPage), s.foreColor,
-            s.backColor};
+    return {s.font.family(),     s.font.pointSize(), s.font.bold(), s.font.italic(),
+            s.paragraphsPerPage, s.foreColor,        s.backColor};
 }
 } // namespace
 
@@ -70,7 +69,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     QFETCH(QString, how);
     auto main = startProgramOn(simpleSections(12));
     QVERIFY(main);
-    const QVariantList before = displayFields(main->preferences());
+    const QVariantList before = displayFields(main->preferences().values());
     const QFont pageFont = txtMain(main)->font();
     // The main window's own activation settles first: it must not be what closes the dialog.
     main->activateWindow();
@@ -93,9 +92,9 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     QCOMPARE(sample(options)->font().family(), QString("Courier New"));
     QCOMPARE(sample(options)->font().pointSize(), 20);
     QVERIFY(sample(options)->font().bold());
-    scriptedUi->colorAnswers.enqueue(255);
+    scriptedUi->colorAnswers.enqueue(QColor(255, 0, 0));
     QTest::mouseClick(child(options, "cmdColor"), Qt::LeftButton);
-    QCOMPARE(scriptedUi->colorRequests, QList<std::int32_t>{16777215});
+    QCOMPARE(scriptedUi->colorRequests, QList<QColor>{QColor(255, 255, 255)});
     sectionsPerPage(options)->setCurrentIndex(9);
 
     if (how == "cancel") {
@@ -112,7 +111,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
     QTRY_VERIFY(!options);
-    QCOMPARE(displayFields(main->preferences()), before);
+    QCOMPARE(displayFields(main->preferences().values()), before);
     QCOMPARE(txtMain(main)->font(), pageFont);
     QVERIFY(mnuPara(main, 3)->isChecked());
 
@@ -132,17 +131,18 @@ void OptionsTest::okAppliesTenSectionsAndMovesTheCheckMark() {
     QCOMPARE(sectionsPerPage(options)->count(), 10);
     QCOMPARE(sectionsPerPage(options)->currentText(), QString("3"));
     sectionsPerPage(options)->setCurrentIndex(9);
-    scriptedUi->colorAnswers.enqueue(0x0000FF); // red
+    scriptedUi->colorAnswers.enqueue(QColor(255, 0, 0));
     QTest::mouseClick(child(options, "cmdColor"), Qt::LeftButton);
-    scriptedUi->colorAnswers.enqueue(0xFFFFFF); // white
+    scriptedUi->colorAnswers.enqueue(QColor(255, 255, 255));
     QTest::mouseClick(child(options, "cmdBackColor"), Qt::LeftButton);
-    QCOMPARE(scriptedUi->colorRequests, (QList<std::int32_t>{16777215, 16711680}));
+    // White text on blue, as an empty store gives them.
+    QCOMPARE(scriptedUi->colorRequests, (QList<QColor>{QColor(255, 255, 255), QColor(0, 0, 255)}));
 
     QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QCOMPARE(int(main->preferences().paragraphsPerPage), 10);
-    QCOMPARE(main->preferences().foreColor, 0x0000FF);
-    QCOMPARE(main->preferences().backColor, 0xFFFFFF);
+    QCOMPARE(main->preferences().values().paragraphsPerPage, 10);
+    QCOMPARE(main->preferences().values().foreColor, QColor(255, 0, 0));
+    QCOMPARE(main->preferences().values().backColor, QColor(255, 255, 255));
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(mnuPara(main, k)->isChecked(), k == 10);
     const QString page = txtMain(main)->text();
@@ -162,7 +162,7 @@ void OptionsTest::accentSwitchReachesTheNextFind() {
     ignoreAccents->setChecked(true);
     QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QVERIFY(main->preferences().ignoreAccents);
+    QVERIFY(main->preferences().values().ignoreAccents);
     child<QLineEdit>(main.get(), "txtFind")->setText("cafe");
     QTest::mouseClick(child(main.get(), "cmdFind(2)"), Qt::LeftButton);
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
@@ -191,10 +191,10 @@ void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
     QVERIFY(options);
     QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QCOMPARE(int(main->preferences().fontSize), stored);
-    QCOMPARE(main->preferences().fontName, QString("Courier New"));
-    QCOMPARE(int(main->preferences().fontItalic), -1);
-    QCOMPARE(int(main->preferences().fontBold), 0);
+    QCOMPARE(main->preferences().values().font.pointSize(), stored);
+    QCOMPARE(main->preferences().values().font.family(), QString("Courier New"));
+    QVERIFY(main->preferences().values().font.italic());
+    QVERIFY(!main->preferences().values().font.bold());
     QCOMPARE(txtMain(main)->font().pointSize(), stored);
 }
 
@@ -243,10 +243,9 @@ void OptionsTest::fontDialogStartsOnTheDrawnFace() {
     QFETCH(int, size);
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    main->preferences().fontName = stored;
-    main->preferences().fontSize = 12;
-    main->preferences().fontBold = -1;
-    main->applyDisplaySettings();
+    Preferences preferences = main->preferences().values();
+    preferences.font = readerFont(stored, 12, true);
+    main->preferences().set(preferences);
     const QString drawn = QFontInfo(txtMain(main)->font()).family();
     // Another installed face than the one drawn, for the reader to choose.
     const QStringList families = QFontDatabase::families();
@@ -283,10 +282,10 @@ void OptionsTest::fontDialogStartsOnTheDrawnFace() {
     QVERIFY(shownBold);
     QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QCOMPARE(main->preferences().fontName, name);
-    QCOMPARE(int(main->preferences().fontSize), size);
-    QCOMPARE(int(main->preferences().fontBold), -1);
-    QCOMPARE(int(main->preferences().fontItalic), 0);
+    QCOMPARE(main->preferences().values().font.family(), name);
+    QCOMPARE(main->preferences().values().font.pointSize(), size);
+    QVERIFY(main->preferences().values().font.bold());
+    QVERIFY(!main->preferences().values().font.italic());
 }
 
 ORRINDEL_TEST_MAIN(OptionsTest)

@@ -143,10 +143,9 @@ void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
 void CopyTest::tempWindowTakesTheDisplayFont() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    main->preferences().fontName = "DejaVu Serif";
-    main->preferences().fontSize = 17;
-    main->preferences().fontBold = -1;
-    main->preferences().fontItalic = -1;
+    Preferences preferences = main->preferences().values();
+    preferences.font = readerFont("DejaVu Serif", 17, true, true);
+    main->preferences().set(preferences);
     mnuView(main, 0)->trigger();
     QCOMPARE(tempWindows().size(), 1);
     const QFont font = textOf(tempWindows().first())->font();

@@ -39,8 +39,14 @@ struct Loaded {
 // Fills every in-memory value with something no load would give, so that a value the load
 // leaves alone shows.
 void scribbleOverSettings(Loaded& loaded) {
-    loaded.preferences = {QStringLiteral("Stale"), 99,  7, 7, 77, 7, 7, 7, false,
-                          QStringLiteral("stale"), true};
+    loaded.preferences = {readerFont("Stale", 99, true, true),
+                          77,
+                          QColor(7, 7, 7),
+                          QColor(7, 7, 7),
+                          7,
+                          false,
+                          QStringLiteral("stale"),
+                          true};
     for (int i = 0; i < Bookmarks::SlotCount; ++i)
         loaded.bookmarks[i] = {"stale", "stale", "stale", 777, true};
 }
@@ -55,20 +61,24 @@ void loadSettings(Loaded& loaded) {
 QString loadedValue(const Loaded& loaded, const QString& key) {
     const Preferences& s = loaded.preferences;
     const QString k = key.toLower();
+    // Colours as Windows RGB values (red in the low byte), set flags as -1.
+    auto rgb = [](const QColor& c) {
+        return QString::number(c.red() | (c.green() << 8) | (c.blue() << 16));
+    };
     if (k == "fontname")
-        return s.fontName;
+        return s.font.family();
     if (k == "fontsize")
-        return QString::number(s.fontSize);
+        return QString::number(s.font.pointSize());
     if (k == "fontbold")
-        return QString::number(s.fontBold);
+        return s.font.bold() ? "-1" : "0";
     if (k == "fontitalic")
-        return QString::number(s.fontItalic);
+        return s.font.italic() ? "-1" : "0";
     if (k == "paragraphsperpage")
         return QString::number(s.paragraphsPerPage);
     if (k == "forecolor")
-        return QString::number(s.foreColor);
+        return rgb(s.foreColor);
     if (k == "backcolor")
-        return QString::number(s.backColor);
+        return rgb(s.backColor);
     if (k == "noteheight")
         return QString::number(s.noteHeight);
     if (k == "viewnote")
@@ -158,13 +168,13 @@ void SettingsTest::emptyStoreGivesTheDefaults() {
     scribbleOverSettings(loaded);
     loadSettings(loaded);
     const Preferences& s = loaded.preferences;
-    QCOMPARE(s.fontName, QString("Times New Roman"));
-    QCOMPARE(s.fontSize, 12);
-    QCOMPARE(s.fontBold, 0);
-    QCOMPARE(s.fontItalic, 0);
+    QCOMPARE(s.font.family(), QString("Times New Roman"));
+    QCOMPARE(s.font.pointSize(), 12);
+    QVERIFY(!s.font.bold());
+    QVERIFY(!s.font.italic());
     QCOMPARE(s.paragraphsPerPage, 3);
-    QCOMPARE(s.foreColor, 16777215); // white
-    QCOMPARE(s.backColor, 16711680); // blue: red is the low byte
+    QCOMPARE(s.foreColor, QColor(255, 255, 255));
+    QCOMPARE(s.backColor, QColor(0, 0, 255));
     QCOMPARE(s.noteHeight, 500);
     QCOMPARE(s.viewNote, true);
     QCOMPARE(s.communityName.size(), 47);
@@ -227,8 +237,13 @@ void SettingsTest::writeReplacesEveryLetterCaseVariant() {
 }
 
 void SettingsTest::saveAllWritesEveryKeyAndLoadsBack() {
-    Preferences preferences = {
-        QStringLiteral("DejaVu Sans"), 14, -1, -1, 10, 0, 65280, 1200, false};
+    Preferences preferences;
+    preferences.font = readerFont("DejaVu Sans", 14, true, true);
+    preferences.paragraphsPerPage = 10;
+    preferences.foreColor = QColor(0, 0, 0);
+    preferences.backColor = QColor(0, 255, 0);
+    preferences.noteHeight = 1200;
+    preferences.viewNote = false;
     // Commas, quotes, '=' and ';' are special to an INI file, and the name ends in a blank.
     preferences.communityName = QStringLiteral("The Assembly of \"Haifa\", Israel; = of ");
     Bookmarks bookmarks;
@@ -250,6 +265,8 @@ void SettingsTest::saveAllWritesEveryKeyAndLoadsBack() {
     QCOMPARE(keys.size(), 51);
     QCOMPARE(rawValue("FontBold"), QString("-1"));
     QCOMPARE(rawValue("FontItalic"), QString("-1"));
+    QCOMPARE(rawValue("ForeColor"), QString("0"));
+    QCOMPARE(rawValue("BackColor"), QString("65280"));
     QCOMPARE(rawValue("ViewNote"), QString("False"));
     QCOMPARE(rawValue("BookMarkID3"), QString("-1"));
     QCOMPARE(rawValue("BookMarkID5"), QString());
@@ -261,10 +278,10 @@ void SettingsTest::saveAllWritesEveryKeyAndLoadsBack() {
     scribbleOverSettings(loaded);
     loadSettings(loaded);
     const Preferences& s = loaded.preferences;
-    QCOMPARE(s.fontName, saved.fontName);
-    QCOMPARE(s.fontSize, saved.fontSize);
-    QCOMPARE(s.fontBold, -1);
-    QCOMPARE(s.fontItalic, -1);
+    QCOMPARE(s.font.family(), saved.font.family());
+    QCOMPARE(s.font.pointSize(), saved.font.pointSize());
+    QVERIFY(s.font.bold());
+    QVERIFY(s.font.italic());
     QCOMPARE(s.paragraphsPerPage, saved.paragraphsPerPage);
     QCOMPARE(s.foreColor, saved.foreColor);
     QCOMPARE(s.backColor, saved.backColor);

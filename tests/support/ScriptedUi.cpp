@@ -43,7 +43,7 @@ std::optional<FontChoice> ScriptedUi::chooseFont(const FontChoice& initial) {
     return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
 }
 
-std::optional<std::int32_t> ScriptedUi::chooseColor(std::int32_t initial) {
+std::optional<QColor> ScriptedUi::chooseColor(const QColor& initial) {
     colorRequests.append(initial);
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
 }

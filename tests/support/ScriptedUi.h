@@ -30,7 +30,7 @@ public:
                                     const QString& title) override;
     std::optional<int> choosePrinter(QPrinter& printer) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
     void beep() override { ++beeps; }
     void aboutQt(QWidget*) override { ++aboutQtShown; }
     // The real pointer, so that a case can see it is restored.
@@ -45,7 +45,7 @@ public:
     QList<SaveAsCall> saveAsCalls;
     QList<SaveAsCall> openFileCalls;
     QList<FontChoice> fontRequests;
-    QList<std::int32_t> colorRequests;
+    QList<QColor> colorRequests;
     int printDialogs = 0;
     int beeps = 0;
     int aboutQtShown = 0;
@@ -56,7 +56,7 @@ public:
     QQueue<std::optional<QString>> openFileAnswers;
     QQueue<std::optional<PrintAnswer>> printAnswers;
     QQueue<std::optional<FontChoice>> fontAnswers;
-    QQueue<std::optional<std::int32_t>> colorAnswers;
+    QQueue<std::optional<QColor>> colorAnswers;
     // When set, the font and print dialogs are this Ui's (the real ones, for a case about the
     // dialog itself); the request is still counted. The windows keep the Ui they were given,
     // so a case hands the dialogs on here rather than installing another Ui.
