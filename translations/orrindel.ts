@@ -638,6 +638,34 @@ Continue on?</source>
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another program has changed the note of section %1 in the book since you began to change it here.<byte value="xd"/>
+<byte value="xd"/>
+The note in the book:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Your note:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Which note do you want to keep?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Book&apos;s Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep &amp;My Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep B&amp;oth, Joined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program was ended while it asked which note to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotePane</name>
@@ -964,6 +992,58 @@ A note you write is kept, and saved as soon as the book can be written.</source>
         <source>All Headers</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The note of section %1 could not be saved (%2); it is kept in %3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note of section %1 could not be saved (%2), nor kept in %3 (%4):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 note could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+They are kept in %1, and the next start offers to write them into the book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+They could not be kept in %1 either (%2); their text has been written to standard error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 note could not be saved into this book when Orrindel last ended. It was kept in %1.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to write it into the book now? (No keeps it in that file for the next start.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes could not be saved into this book when Orrindel last ended. They were kept in %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to write them into the book now? (No keeps them in that file for the next start.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 of those notes belongs to a section this book does not have; it stays in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of those notes belong to sections this book does not have; they stay in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Recordset</name>
@@ -1096,6 +1176,13 @@ To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX 
     </message>
     <message>
         <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedNotes</name>
+    <message>
+        <source>Notes that Orrindel could not write into the book. The next start on that book offers to write them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -27,5 +27,7 @@ std::unique_ptr<MainWindow> StartProgram(Ui& ui, const QString& givenBook) {
         return nullptr;
     main->show();
     main->openBook();
+    // Notes that an earlier run could not save into this book are offered back.
+    main->session().offerUnsavedNotes();
     return main;
 }

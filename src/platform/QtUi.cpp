@@ -15,6 +15,7 @@
 #include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -75,16 +76,8 @@ std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const QString
 
 } // namespace
 
-MsgAnswer QtUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
-    if (m_unattendedScopes > 0) {
-        writeToStandardError(text);
-        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-    // A critical stop ends the program (the book missing or unreadable): a terminal or the
-    // session's log keeps why.
-    if (icon == MsgIcon::Critical)
-        writeToStandardError(text);
-    QMessageBox box(dialogParent());
+namespace {
+void setUpBox(QMessageBox& box, const QString& text, MsgIcon icon) {
     box.setWindowTitle(ProgramName);
     box.setText(text);
     switch (icon) {
@@ -104,6 +97,20 @@ MsgAnswer QtUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
         box.setIcon(QMessageBox::Question);
         break;
     }
+}
+} // namespace
+
+MsgAnswer QtUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
+    if (m_unattendedScopes > 0) {
+        writeToStandardError(text);
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    // A critical stop ends the program (the book missing or unreadable): a terminal or the
+    // session's log keeps why.
+    if (icon == MsgIcon::Critical)
+        writeToStandardError(text);
+    QMessageBox box(dialogParent());
+    setUpBox(box, text, icon);
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -113,6 +120,29 @@ MsgAnswer QtUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MsgAnswer::Ok;
+}
+
+int QtUi::choose(const QString& text, MsgIcon icon, const QStringList& answers, int defaultAnswer,
+                 int escapeAnswer) {
+    if (m_unattendedScopes > 0) {
+        writeToStandardError(text);
+        return defaultAnswer;
+    }
+    QMessageBox box(dialogParent());
+    setUpBox(box, text, icon);
+    QList<QPushButton*> buttons;
+    for (const QString& answer : answers)
+        buttons.append(box.addButton(answer, QMessageBox::AcceptRole));
+    box.setDefaultButton(buttons.value(defaultAnswer));
+    // Without an escape button the box takes neither Escape nor its close box.
+    if (escapeAnswer >= 0)
+        box.setEscapeButton(buttons.value(escapeAnswer));
+    box.exec();
+    const int chosen = int(buttons.indexOf(box.clickedButton()));
+    if (chosen >= 0)
+        return chosen;
+    // Closed otherwise (the program is ending).
+    return escapeAnswer >= 0 ? escapeAnswer : defaultAnswer;
 }
 
 std::optional<QString> QtUi::saveAs(const QString& filter, const QString& initialFolder,

@@ -6,6 +6,8 @@
 class QtUi final : public Ui {
 public:
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    int choose(const QString& text, MsgIcon icon, const QStringList& answers, int defaultAnswer,
+               int escapeAnswer) override;
     std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                   const QString& title) override;
     std::optional<QString> openFile(const QString& filter, const QString& initialFolder,

@@ -2,6 +2,7 @@
 // Every message box and common dialog of the program goes through Ui, so tests can script them.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -26,6 +27,18 @@ public:
     // Title is always the program's title.
     virtual MsgAnswer message(const QString& text, MsgIcon icon,
                               MsgButtons buttons = MsgButtons::Ok) = 0;
+    // A question whose answers are worded for it, one button each in the order given. Returns
+    // the index of the answer chosen. Return gives `defaultAnswer`, as does an end with nobody
+    // there to answer; Escape and the close box give `escapeAnswer`, or do nothing when it is -1.
+    // A Ui that shows no boxes (a benchmark's) answers with the default.
+    virtual int choose(const QString& text, MsgIcon icon, const QStringList& answers,
+                       int defaultAnswer, int escapeAnswer = -1) {
+        Q_UNUSED(text)
+        Q_UNUSED(icon)
+        Q_UNUSED(answers)
+        Q_UNUSED(escapeAnswer)
+        return defaultAnswer;
+    }
     // Save-as: filter in the program's "Description (*.ext)|*.ext" form. Empty optional on Cancel.
     virtual std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                           const QString& title) = 0;

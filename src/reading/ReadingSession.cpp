@@ -9,6 +9,10 @@
 #include "reading/SearchText.h"
 #include "settings/Preferences.h"
 
+#include <QDir>
+
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -410,6 +414,106 @@ HeaderRows ReadingSession::headerRows() {
 
 // --- the end of the run ---
 
+namespace {
+void printToStandardError(const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+} // namespace
+
+QString ReadingSession::keepInUnsavedNotesFile(const QList<NoteBinding::Unsaved>& unsaved) {
+    const QString book = m_database ? bookIdentity(m_database->path()) : QString();
+    QList<UnsavedNote> entries;
+    for (const NoteBinding::Unsaved& note : unsaved)
+        entries.append({book, note.section, note.before, note.text});
+    const QString failure = updateUnsavedNotes(unsavedNotesPath(), m_keptInFile, entries);
+    if (failure.isEmpty())
+        m_keptInFile = entries;
+    return failure;
+}
+
 void ReadingSession::finish() {
-    m_notes.writeAll();
+    QString reason;
+    const QList<NoteBinding::Unsaved> unsaved = m_notes.writeAll(&reason);
+    const QString fileFailure = keepInUnsavedNotesFile(unsaved);
+    if (unsaved.isEmpty() && fileFailure.isEmpty())
+        return;
+    const QString file = QDir::toNativeSeparators(unsavedNotesPath());
+    for (const NoteBinding::Unsaved& note : unsaved) {
+        QString text = note.text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        printToStandardError(
+            (fileFailure.isEmpty()
+                 ? tr("The note of section %1 could not be saved (%2); it is kept in %3:")
+                       .arg(note.section)
+                       .arg(reason, file)
+                 : tr("The note of section %1 could not be saved (%2), nor kept in %3 (%4):")
+                       .arg(note.section)
+                       .arg(reason, file, fileFailure)) +
+            QStringLiteral("\n") + text);
+    }
+    if (unsaved.isEmpty())
+        return; // an older entry stays in the file: nothing of this run is lost
+    const QString count =
+        unsaved.size() == 1 ? tr("1 note could not be saved: %1").arg(reason)
+                            : tr("%1 notes could not be saved: %2").arg(unsaved.size()).arg(reason);
+    m_ui.message(fileFailure.isEmpty()
+                     ? count + tr("\r\n\r\nThey are kept in %1, and the next start offers to "
+                                  "write them into the book.")
+                                   .arg(file)
+                     : count + tr("\r\n\r\nThey could not be kept in %1 either (%2); their "
+                                  "text has been written to standard error.")
+                                   .arg(file, fileFailure),
+                 MsgIcon::Exclamation);
+}
+
+void ReadingSession::offerUnsavedNotes() {
+    if (!m_database)
+        return;
+    const QString book = bookIdentity(m_database->path());
+    QList<NoteBinding::Unsaved> offered;
+    for (const UnsavedNote& note : readUnsavedNotes(unsavedNotesPath()))
+        if (note.book == book)
+            offered.append({note.section, note.before, note.text});
+    if (offered.isEmpty())
+        return;
+    const QString file = QDir::toNativeSeparators(unsavedNotesPath());
+    const QString question =
+        offered.size() == 1
+            ? tr("1 note could not be saved into this book when Orrindel last ended. It was "
+                 "kept in %1.\r\n\r\nDo you want to write it into the book now? (No keeps it "
+                 "in that file for the next start.)")
+                  .arg(file)
+            : tr("%1 notes could not be saved into this book when Orrindel last ended. They "
+                 "were kept in %2.\r\n\r\nDo you want to write them into the book now? (No "
+                 "keeps them in that file for the next start.)")
+                  .arg(offered.size())
+                  .arg(file);
+    if (m_ui.message(question, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::No)
+        return;
+    const QList<NoteBinding::Unsaved> missing = m_notes.takeUnsaved(offered);
+    // The notes taken are this run's now: those written leave the file, the others stay in it
+    // until they are written or the run ends.
+    for (const NoteBinding::Unsaved& note : offered) {
+        const bool isMissing = std::any_of(missing.begin(), missing.end(), [&](const auto& m) {
+            return m.section == note.section && m.text == note.text;
+        });
+        if (!isMissing)
+            m_keptInFile.append({book, note.section, note.before, note.text});
+    }
+    QString fileFailure = keepInUnsavedNotesFile(m_notes.keptNotes());
+    if (!missing.isEmpty())
+        m_ui.message(missing.size() == 1
+                         ? tr("1 of those notes belongs to a section this book does not have; "
+                              "it stays in %1.")
+                               .arg(file)
+                         : tr("%1 of those notes belong to sections this book does not have; "
+                              "they stay in %2.")
+                               .arg(missing.size())
+                               .arg(file),
+                     MsgIcon::Exclamation);
+    if (!fileFailure.isEmpty())
+        m_ui.message(tr("%1 could not be written: %2").arg(file, fileFailure),
+                     MsgIcon::Exclamation);
 }

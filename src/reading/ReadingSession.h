@@ -6,6 +6,7 @@
 // through its signals; every message goes through the Ui it was given.
 #include "book/Recordset.h"
 #include "reading/NoteBinding.h"
+#include "reading/UnsavedNotes.h"
 
 #include <QObject>
 #include <QString>
@@ -123,8 +124,14 @@ public:
     NoteBinding& notes() { return m_notes; }
     // The note is written to its record now; false while an edit is still unsaved (told).
     bool writePendingNote() { return m_notes.writeEdited(); }
-    // The end of the run: the pending note and every kept one are written (a failure told).
+    // The end of the run: the pending note and every kept one are written. What the book
+    // still refuses is kept in the unsaved-notes file and told, on standard error too, with
+    // each note's section ID and text.
     void finish();
+    // At the start: notes an earlier run could not write into this book are offered back (a
+    // question); on Yes they are written as kept notes, and leave the file once in the book.
+    // On No they stay in the file, offered again at the next start.
+    void offerUnsavedNotes();
 
 signals:
     void pageChanged(const QString& text);
@@ -153,6 +160,8 @@ private:
     void pageSearch(double page);
     // Once a run: a book that can only be read keeps the reader's notes from the book.
     void tellIfNotesCannotBeSaved();
+    // The file holds, for this book, the notes `unsaved` in place of those it held for this run.
+    QString keepInUnsavedNotesFile(const QList<NoteBinding::Unsaved>& unsaved);
 
     Ui& m_ui;
     const Preferences& m_preferences;
@@ -169,6 +178,7 @@ private:
     bool m_queryActive = false;
     bool m_ignoreSectionClick = false;
     bool m_readOnlyTold = false;
+    QList<UnsavedNote> m_keptInFile; // this run's entries in the unsaved-notes file
     // Where each section of the page begins in the page text, with its title and page.
     struct PageSection {
         int start;

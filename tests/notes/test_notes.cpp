@@ -8,6 +8,7 @@
 #include "feast/FeastWizard.h"
 #include "platform/Sqlite.h"
 #include "platform/Twips.h"
+#include "reading/UnsavedNotes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -322,15 +323,24 @@ void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(storedNote(1010), QVariant("kept pending"));
 
-    // At exit the message is shown and the typed text stays in the box.
+    // At exit the reader is told where the notes the book refused are kept; the typed text
+    // stays in the box, and both notes in the unsaved-notes file.
     other.exec("BEGIN IMMEDIATE");
     typeNote(main.get(), "typed before exit");
     main->close();
-    toldOnce();
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QVERIFY2(scriptedUi->messages[0].text.startsWith(
+                 "2 notes could not be saved: database is locked\r\n\r\nThey are kept in "),
+             qPrintable(scriptedUi->messages[0].text));
     QCOMPARE(txtNote(main)->text(), QString("typed before exit"));
     other.exec("ROLLBACK");
     QCOMPARE(storedNote(1000), QVariant("Nothing here"));
     QCOMPARE(storedNote(1020), QVariant());
+    QStringList kept;
+    for (const UnsavedNote& note : readUnsavedNotes(unsavedNotesPath()))
+        kept << QString::number(note.section) + ": " + note.text;
+    kept.sort();
+    QCOMPARE(kept, QStringList({"1000: lost?", "1020: typed before exit"}));
 }
 
 void NotesTest::noteThatCouldNotBeSavedIsKept() {

@@ -5,9 +5,17 @@
 
 MsgAnswer ScriptedUi::message(const QString& text, MsgIcon icon, MsgButtons buttons) {
     messages.append({text, icon, buttons});
+    if (whileShown)
+        whileShown(text);
     if (!answers.isEmpty())
         return answers.dequeue();
     return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+}
+
+int ScriptedUi::choose(const QString& text, MsgIcon icon, const QStringList& answers,
+                       int defaultAnswer, int escapeAnswer) {
+    choices.append({text, icon, answers, defaultAnswer, escapeAnswer});
+    return choiceAnswers.isEmpty() ? defaultAnswer : choiceAnswers.dequeue();
 }
 
 std::optional<QString> ScriptedUi::saveAs(const QString& filter, const QString& initialFolder,
@@ -50,6 +58,7 @@ std::optional<QColor> ScriptedUi::chooseColor(const QColor& initial) {
 
 void ScriptedUi::clear() {
     messages.clear();
+    choices.clear();
     saveAsCalls.clear();
     openFileCalls.clear();
     fontRequests.clear();
@@ -58,12 +67,14 @@ void ScriptedUi::clear() {
     beeps = 0;
     aboutQtShown = 0;
     answers.clear();
+    choiceAnswers.clear();
     saveAsAnswers.clear();
     openFileAnswers.clear();
     printAnswers.clear();
     fontAnswers.clear();
     colorAnswers.clear();
     realDialogs = nullptr;
+    whileShown = nullptr;
 }
 
 QStringList ScriptedUi::messageTexts() const {

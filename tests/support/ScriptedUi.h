@@ -5,11 +5,20 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <functional>
 
 struct ShownMessage {
     QString text;
     MsgIcon icon;
     MsgButtons buttons;
+};
+
+struct AskedChoice {
+    QString text;
+    MsgIcon icon;
+    QStringList answers;
+    int defaultAnswer;
+    int escapeAnswer;
 };
 
 struct SaveAsCall {
@@ -24,6 +33,8 @@ struct PrintAnswer {
 class ScriptedUi : public Ui {
 public:
     MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    int choose(const QString& text, MsgIcon icon, const QStringList& answers, int defaultAnswer,
+               int escapeAnswer) override;
     std::optional<QString> saveAs(const QString& filter, const QString& initialFolder,
                                   const QString& title) override;
     std::optional<QString> openFile(const QString& filter, const QString& initialFolder,
@@ -42,6 +53,7 @@ public:
 
     // What was shown.
     QList<ShownMessage> messages;
+    QList<AskedChoice> choices;
     QList<SaveAsCall> saveAsCalls;
     QList<SaveAsCall> openFileCalls;
     QList<FontChoice> fontRequests;
@@ -52,6 +64,8 @@ public:
 
     // Answers; an empty queue answers Ok (Yes for a question), and Cancel for dialogs.
     QQueue<MsgAnswer> answers;
+    // The indexes chosen in questions with answers of their own; empty: the default answer.
+    QQueue<int> choiceAnswers;
     QQueue<std::optional<QString>> saveAsAnswers;
     QQueue<std::optional<QString>> openFileAnswers;
     QQueue<std::optional<PrintAnswer>> printAnswers;
@@ -61,4 +75,7 @@ public:
     // dialog itself); the request is still counted. The windows keep the Ui they were given,
     // so a case hands the dialogs on here rather than installing another Ui.
     Ui* realDialogs = nullptr;
+    // Runs while a message is shown, before it is answered: what happens while the reader
+    // leaves a box open (a signal, another program letting the book go).
+    std::function<void(const QString& text)> whileShown;
 };

@@ -8,8 +8,10 @@
 #include "platform/QtUi.h"
 #include "platform/Sqlite.h"
 #include "reading/ReadingSession.h"
+#include "reading/UnsavedNotes.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -69,6 +71,8 @@ void clearSettings() {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "mirval", "mirval");
     settings.clear();
     settings.sync();
+    // The notes an earlier case's end could not save are offered at the next start.
+    QFile::remove(unsavedNotesPath());
 }
 
 void FreshStartTest::init() {
