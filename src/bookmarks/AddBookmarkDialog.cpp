@@ -72,11 +72,12 @@ AddBookmarkDialog::AddBookmarkDialog(Bookmarks& bookmarks, ReadingPosition& read
     setTabOrder(m_ok, m_cancel);
     m_description->setFocus();
 
-    fixDialogSizeTwips(this, 5970, 1545);
-    CenterForm(this);
     Recordset& book = m_reading.book();
     setWindowTitle(tr("Add BookMark to Section: %1, page %2")
                        .arg(currentFieldText(book, "roman"), currentFieldText(book, "page")));
+    // After the caption, which the window is made wide enough for.
+    fixDialogSizeTwips(this, 5970, 1545);
+    CenterForm(this);
 }
 
 void AddBookmarkDialog::addBookmark() {

@@ -30,9 +30,9 @@
 #include <optional>
 
 namespace {
-// The design, in twips: the window, the step frames at the right, and the frames' columns.
+// The design, in twips: the window (its step frames at the right are 3270 by 2115), and the
+// frames' columns.
 constexpr double WindowWidth = 4365, WindowHeight = 2310;
-constexpr double FrameWidth = 3270, FrameHeight = 2115;
 constexpr double Inset = 105; // frame edge to text, window edge to frame
 constexpr double ButtonWidth = 1065, ButtonHeight = 435, ButtonGap = 90;
 constexpr double StepLabelWidth = 855, StepLabelHeight = 435;
@@ -150,8 +150,10 @@ QGroupBox* FeastWizard::buildStepFrame(int index, const QString& caption,
 void FeastWizard::buildControls() {
     m_stepLabel = stepLabel(tr("Step"), this, "lblStep");
     m_stepNumber = stepLabel(tr("1 of 5"), this, "lblStepNumber");
+    // The frames take the window's room beside the step labels: their design size at the
+    // design size of the window, and what their content needs at a larger font. (A minimum
+    // size set here would win over what the content needs.)
     m_steps = new QStackedWidget(this);
-    m_steps->setMinimumSize(Twips::sizeToPixels(FrameWidth, FrameHeight));
 
     m_communityName = named(new TextBox, "txtCommunityName");
     m_communityName->setAccessibleName(tr("Community name"));

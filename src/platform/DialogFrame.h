@@ -8,8 +8,12 @@ class QWidget;
 // A fixed dialog border without minimise and maximise buttons.
 Qt::WindowFlags fixedDialogFlags();
 
-// Fixes a window at its design size, or larger where its layout needs it.
+// Fixes a window at its design size, or larger where its layout or its title needs it; a later
+// change of title fits it again.
 void fixDialogSizeTwips(QWidget* window, double width, double height);
+
+// The width a window needs for its whole title in the title bar.
+int titleBarWidth(const QWidget* window);
 
 // Buttons that share one width: the design width, or what the widest caption needs with the
 // style's margins.

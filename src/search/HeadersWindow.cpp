@@ -12,7 +12,14 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+constexpr double DesignWidth = 8025, DesignHeight = 5010;
+} // namespace
 
 HeadersWindow::HeadersWindow(ReadingSession& session, Ui& ui, QWidget* parent)
     : QDialog(parent, fixedDialogFlags()), m_session(session), m_ui(ui) {
@@ -29,6 +36,8 @@ HeadersWindow::HeadersWindow(ReadingSession& session, Ui& ui, QWidget* parent)
         tr("The page and opening words of each section; Enter goes to the selected one"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true); // one line each: no measuring of every row
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->installEventFilter(this);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(m_list);
@@ -57,7 +66,7 @@ HeadersWindow::HeadersWindow(ReadingSession& session, Ui& ui, QWidget* parent)
     QWidget::setTabOrder(closeButton, go);
     m_list->setFocus();
 
-    fixDialogSizeTwips(this, 8025, 5010);
+    fixDialogSizeTwips(this, DesignWidth, DesignHeight);
     onOtherProgramWindowActivated(this, ActivationReaction::ReturnsToFront, [this] {
         if (!isVisible())
             return;
@@ -88,7 +97,6 @@ bool HeadersWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HeadersWindow::fillList() {
-    CenterForm(this);
     const HeaderRows rows = m_session.headerRows();
     // Each line keeps the ID of its section (IDs are long integers).
     for (int row = 0; row < rows.lines.size(); ++row) {
@@ -97,8 +105,33 @@ void HeadersWindow::fillList() {
     }
     if (!rows.caption.isEmpty())
         setWindowTitle(rows.caption);
+    fitWidestLine(rows.lines);
+    CenterForm(this);
     if (rows.selectFirst)
         m_list->setCurrentRow(0);
+}
+
+void HeadersWindow::fitWidestLine(const QStringList& lines) {
+    // The window widens to show whole lines, up to the screen's width; a line wider than that
+    // scrolls sideways.
+    m_list->ensurePolished();
+    const QFontMetrics metrics = m_list->fontMetrics();
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    // The item's own margins, the list's frame and its vertical scroll bar.
+    const int itemMargins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    int listWidth = widest + itemMargins + 2 * m_list->frameWidth() +
+                    m_list->verticalScrollBar()->sizeHint().width();
+    if (const QScreen* screen = this->screen()) {
+        const int frameExtra = frameGeometry().width() - width();
+        const int room = screen->availableGeometry().width() - frameExtra;
+        const int around = width() - m_list->width();
+        listWidth = qMin(listWidth, room - around);
+    }
+    m_list->setMinimumWidth(qMax(listWidth, 0));
+    fixDialogSizeTwips(this, DesignWidth, DesignHeight);
 }
 
 void HeadersWindow::goToSelected() {

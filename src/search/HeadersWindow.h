@@ -24,6 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitWidestLine(const QStringList& lines);
+
     ReadingSession& m_session;
     Ui& m_ui;
     QListWidget* m_list;

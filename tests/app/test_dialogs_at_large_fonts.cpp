@@ -1,5 +1,7 @@
-// The program's windows at 150 % scale with a 14-point interface font: every caption, label and
-// button shows its whole text, and every named control lies inside its parent.
+// The program's windows at 150 % scale (or the scale QT_SCALE_FACTOR gives) with a 14-point
+// interface font, given to the application or by a style sheet: every caption, label and button
+// shows its whole text, every named control lies inside its parent, and every title fits its
+// window.
 #include "NamedChild.h"
 #include "TestEnv.h"
 
@@ -9,10 +11,14 @@
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -54,13 +60,115 @@ QStringList clippedControls(QWidget* window) {
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));                               \
     } while (false)
 
+// ... nor overlapping, and the title fits.
+#define VERIFY_WINDOW_WHOLE(window)                                                                \
+    do {                                                                                           \
+        VERIFY_NOTHING_CUT(window);                                                                \
+        const QStringList overlapping = overlappingControls(window);                               \
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(", ")));                       \
+        QVERIFY2(titleFits(window), qPrintable("title cut: " + (window)->windowTitle()));          \
+    } while (false)
+
 QWidget* openFromMenu(MainWindow* main, const QString& item, const QString& window) {
     action(main, item)->trigger();
     QWidget* opened = main->findChild<QWidget*>(window);
     return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
 }
 
+// Named controls of `window` that overlap a visible sibling.
+QStringList overlappingControls(QWidget* window) {
+    QStringList overlapping;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(window) || !w->parentWidget())
+            continue;
+        for (QObject* o : w->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(o);
+            if (sibling && sibling != w && !sibling->isWindow() && sibling->isVisibleTo(window) &&
+                !sibling->objectName().isEmpty() && w->objectName() < sibling->objectName() &&
+                w->geometry().intersects(sibling->geometry()))
+                overlapping << w->objectName() + " overlaps " + sibling->objectName();
+        }
+    }
+    return overlapping;
+}
+
+// A title bar draws the title in the desktop's bold face beside its icon and buttons: the window
+// is at least as wide as the title with room for four of them.
+bool titleFits(const QWidget* window) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int buttons = 4 * QFontMetrics(bold).height();
+    return QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + buttons <= window->width();
+}
+
+// The lines of the headers index that the list does not show whole, side by side with no
+// eliding: the list scrolls sideways to any line wider than the window.
+QStringList headerLinesCut(QWidget* headers) {
+    QStringList cut;
+    auto* list = child<QListWidget>(headers, "lstAll");
+    if (!list)
+        return {"no list"};
+    const int contentWidth = list->viewport()->width() + list->horizontalScrollBar()->maximum();
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const int needed = list->fontMetrics().horizontalAdvance(item->text());
+        if (list->visualItemRect(item).width() < needed || contentWidth < needed)
+            cut << item->text();
+    }
+    return cut;
+}
+
+// The interface font of 14 points given by a style sheet, as `-stylesheet` gives it: the
+// widgets' fonts grow, QApplication::font() stays the desktop's.
+class StyleSheetFont {
+public:
+    StyleSheetFont() : m_font(QApplication::font()) {
+        QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        qApp->setStyleSheet("* { font-size: 14pt; }");
+    }
+    ~StyleSheetFont() {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(m_font);
+    }
+
+private:
+    QFont m_font;
+};
+
+// The nine bookmarks that fill every row of the edit dialog, on a section with a long title.
+void storeNineBookmarks() {
+    Bookmarks bookmarks;
+    for (int slot = 0; slot < 9; ++slot)
+        bookmarks[slot] = {QStringLiteral("bookmark %1").arg(slot), "1 Thessalonians",
+                           QString::number(slot + 100), 1000 + 10 * slot};
+    SettingsStore::save(bookmarks);
+}
+
+// Sections with bodies longer than the headers' 70 characters, so that every line is whole.
+QList<SectionRow> longSections(int count) {
+    QList<SectionRow> rows = simpleSections(count);
+    for (SectionRow& row : rows)
+        row.body =
+            QStringLiteral("Wide words: WWWWW MMMMM %1 ").arg(row.body.toString()).repeated(4);
+    return rows;
+}
+
 } // namespace
+
+// The two ways a reader gives the larger font: to the application (as the platform theme does)
+// or by a style sheet.
+void addFontRoutes() {
+    QTest::addColumn<bool>("styleSheet");
+}
+
+// The font of the case's route; the application font of 14 points is set for the whole run.
+std::optional<StyleSheetFont> fontOfRoute() {
+    QFETCH(bool, styleSheet);
+    std::optional<StyleSheetFont> font;
+    if (styleSheet)
+        font.emplace();
+    return font;
+}
 
 class DialogsAtLargeFontsTest : public FreshStartTest {
     Q_OBJECT
@@ -69,7 +177,9 @@ private slots:
     void nothingIsCutOff_data();
     void nothingIsCutOff();
     void mainWindowAndQuery();
+    void feastStepsAndSelection_data();
     void feastStepsAndSelection();
+    void splashWindow_data();
     void splashWindow();
 };
 
@@ -80,40 +190,48 @@ void DialogsAtLargeFontsTest::initTestCase() {
 }
 
 void DialogsAtLargeFontsTest::nothingIsCutOff_data() {
+    // The main window's action or button that opens the window, and the window's name.
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    QTest::newRow("About") << "mnuHelp(0)"
-                           << "frmAbout";
-    QTest::newRow("Options") << "mnuTools(1)"
-                             << "frmOptions";
-    QTest::newRow("Temporary Window") << "mnuView(0)"
-                                      << "frmTempWindow";
-    QTest::newRow("Add Bookmark") << "mnuBookMark(0)"
-                                  << "frmAddBookMark";
-    QTest::newRow("Edit Bookmarks") << "mnuBookMark(1)"
-                                    << "frmBookMark";
-    QTest::newRow("Headers Index") << "mnuView(1)"
-                                   << "frmHeaders";
-    QTest::newRow("Goto Page") << "mnuTools(4)"
-                               << "frmGoto";
-    QTest::newRow("Find Your Note") << "mnuTools(3)"
-                                    << "frmNoteSearch";
+    addFontRoutes();
+    const QStringList windows[] = {
+        {"About", "mnuHelp(0)", "frmAbout"},
+        {"Options", "mnuTools(1)", "frmOptions"},
+        {"Temporary Window", "mnuView(0)", "frmTempWindow"},
+        {"Add Bookmark", "mnuBookMark(0)", "frmAddBookMark"},
+        {"Edit Bookmarks", "mnuBookMark(1)", "frmBookMark"},
+        {"Headers Index", "mnuView(1)", "frmHeaders"},
+        {"Goto Page", "mnuTools(4)", "frmGoto"},
+        {"Find Your Note", "mnuTools(3)", "frmNoteSearch"},
+        {"Query", "cmdQuery(0)", "frmQuery"},
+    };
+    for (const QStringList& w : windows) {
+        QTest::newRow(qPrintable(w[0])) << w[1] << w[2] << false;
+        QTest::newRow(qPrintable(w[0] + ", style sheet")) << w[1] << w[2] << true;
+    }
 }
 
 void DialogsAtLargeFontsTest::nothingIsCutOff() {
     QFETCH(QString, item);
     QFETCH(QString, window);
-    // Nine bookmarks on a section with a long title fill every row of the edit dialog.
-    Bookmarks bookmarks;
-    for (int slot = 0; slot < 9; ++slot)
-        bookmarks[slot] = {QStringLiteral("bookmark %1").arg(slot), "1 Thessalonians",
-                           QString::number(slot + 100), 1000 + 10 * slot};
-    SettingsStore::save(bookmarks);
-    auto main = startProgramOn(simpleSections(9));
+    const auto font = fontOfRoute();
+    storeNineBookmarks();
+    auto main = startProgramOn(longSections(9));
     QVERIFY(main);
-    QWidget* opened = openFromMenu(main.get(), item, window);
+    QWidget* opened = nullptr;
+    if (auto* button = main->centralWidget()->findChild<QPushButton*>(item)) {
+        button->click();
+        opened = main->findChild<QWidget*>(window);
+        QVERIFY(opened && QTest::qWaitForWindowExposed(opened));
+    } else {
+        opened = openFromMenu(main.get(), item, window);
+    }
     QVERIFY(opened);
-    VERIFY_NOTHING_CUT(opened);
+    VERIFY_WINDOW_WHOLE(opened);
+    if (window == "frmHeaders") {
+        const QStringList cut = headerLinesCut(opened);
+        QVERIFY2(cut.isEmpty(), qPrintable("header lines cut: " + cut.join("\n")));
+    }
     opened->close();
 }
 
@@ -131,7 +249,14 @@ void DialogsAtLargeFontsTest::mainWindowAndQuery() {
     query->close();
 }
 
+void DialogsAtLargeFontsTest::feastStepsAndSelection_data() {
+    addFontRoutes();
+    QTest::newRow("application font") << false;
+    QTest::newRow("style sheet") << true;
+}
+
 void DialogsAtLargeFontsTest::feastStepsAndSelection() {
+    const auto font = fontOfRoute();
     QList<SectionRow> rows = simpleSections(6);
     auto main = startProgramOn(rows);
     QVERIFY(main);
@@ -139,14 +264,16 @@ void DialogsAtLargeFontsTest::feastStepsAndSelection() {
     QVERIFY(wizard);
     for (int step = 1; step <= FeastWizard::StepCount; ++step) {
         wizard->showStep(step);
-        VERIFY_NOTHING_CUT(wizard);
+        VERIFY_WINDOW_WHOLE(wizard);
     }
     // The selection list of the theme search.
     wizard->showStep(4);
     child<QLineEdit>(wizard, "txtConcept")->setText("Section");
     QStringList inSelection{"not opened"};
     const ModalWatch dialog = whenModal([&inSelection](QWidget* modal) {
-        inSelection = clippedControls(modal);
+        inSelection = clippedControls(modal) + overlappingControls(modal);
+        if (!titleFits(modal))
+            inSelection << "title cut";
         modal->close();
     });
     QTest::mouseClick(child(wizard, "cmdNext", 3), Qt::LeftButton);
@@ -154,7 +281,14 @@ void DialogsAtLargeFontsTest::feastStepsAndSelection() {
     wizard->close();
 }
 
+void DialogsAtLargeFontsTest::splashWindow_data() {
+    addFontRoutes();
+    QTest::newRow("application font") << false;
+    QTest::newRow("style sheet") << true;
+}
+
 void DialogsAtLargeFontsTest::splashWindow() {
+    const auto font = fontOfRoute();
     SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
@@ -162,8 +296,10 @@ void DialogsAtLargeFontsTest::splashWindow() {
 }
 
 int main(int argc, char** argv) {
-    // Set before the application exists, as a desktop's setting would be.
-    qputenv("QT_SCALE_FACTOR", "1.5");
+    // Set before the application exists, as a desktop's setting would be; a run at another
+    // scale sets it itself.
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "1.5");
     DialogsAtLargeFontsTest test;
     return runOrrindelTest(argc, argv, &test);
 }

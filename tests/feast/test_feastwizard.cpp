@@ -7,6 +7,7 @@
 #include "feast/FeastFile.h"
 #include "feast/FeastSelectDialog.h"
 #include "feast/FeastWizard.h"
+#include "platform/DialogFrame.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "settings/SettingsStore.h"
@@ -190,7 +191,9 @@ void FeastWizardTest::opensOnStepOneWithItsSetUp() {
     searchFor(wizard, "grace", [](FeastSelectDialog* select) { chooseRows(select, {0}); });
     QCOMPARE(main->book().bookmark(), before);
 
-    QCOMPARE(wizard->size(), Twips::sizeToPixels(4365, 2310));
+    // The design size, wider where the title bar needs more to show the whole title.
+    QCOMPARE(wizard->height(), Twips::toPixelsY(2310));
+    QCOMPARE(wizard->width(), qMax(Twips::toPixelsX(4365), titleBarWidth(wizard)));
     // Nothing of the fixed-size window is clipped: every label's text fits its box.
     for (QLabel* label : wizard->findChildren<QLabel*>())
         QVERIFY2(label->heightForWidth(label->width()) <= label->height() ||
