@@ -157,7 +157,9 @@ void FeastWizard::buildControls() {
 
     m_communityName = named(new TextBox, "txtCommunityName");
     m_communityName->setAccessibleName(tr("Community name"));
-    // Two lines high, as designed (540 twips at the usual font), and more for a larger font.
+    // Two lines high, as designed (540 twips at the usual font), and more for a larger font
+    // (a style sheet's font is the box's once polished).
+    m_communityName->ensurePolished();
     m_communityName->setFixedHeight(
         qMax(Twips::toPixelsY(540), 2 * m_communityName->fontMetrics().lineSpacing() +
                                         2 * m_communityName->frameWidth() +

@@ -73,12 +73,13 @@ Qt::WindowFlags fixedDialogFlags() {
 
 int titleBarWidth(const QWidget* window) {
     // The window manager draws the title in a face of its own, which the program cannot ask
-    // for: the desktop's interface font in bold stands in for it, beside room for the frame's
-    // icon and buttons.
+    // for: the desktop's interface font in bold stands in for it. The title is centred, so on
+    // each side it leaves room for the wider of the icon and the three buttons (each about a
+    // line high, with their gaps).
     QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    return metrics.horizontalAdvance(window->windowTitle()) + 6 * metrics.height();
+    return metrics.horizontalAdvance(window->windowTitle()) + 9 * metrics.height();
 }
 
 void fixDialogSizeTwips(QWidget* window, double width, double height) {

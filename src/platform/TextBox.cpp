@@ -101,4 +101,7 @@ void TextBox::setColors(const QColor& foreColor, const QColor& backColor) {
     p.setColor(QPalette::Text, foreColor);
     p.setColor(QPalette::Base, backColor);
     setPalette(p);
+    // Under a style sheet the text area is given a palette of its own when polished, and no
+    // longer follows the box's: it takes the colours itself.
+    viewport()->setPalette(p);
 }

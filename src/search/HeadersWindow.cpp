@@ -122,16 +122,18 @@ void HeadersWindow::fitWidestLine(const QStringList& lines) {
     // The item's own margins, the list's frame and its vertical scroll bar.
     const int itemMargins =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
-    int listWidth = widest + itemMargins + 2 * m_list->frameWidth() +
-                    m_list->verticalScrollBar()->sizeHint().width();
-    if (const QScreen* screen = this->screen()) {
-        const int frameExtra = frameGeometry().width() - width();
-        const int room = screen->availableGeometry().width() - frameExtra;
-        const int around = width() - m_list->width();
-        listWidth = qMin(listWidth, room - around);
-    }
-    m_list->setMinimumWidth(qMax(listWidth, 0));
+    const int listWidth = widest + itemMargins + 2 * m_list->frameWidth() +
+                          m_list->verticalScrollBar()->sizeHint().width();
+    m_list->setMinimumWidth(listWidth);
     fixDialogSizeTwips(this, DesignWidth, DesignHeight);
+    const QScreen* screen = this->screen();
+    const int room = screen
+                         ? screen->availableGeometry().width() - (frameGeometry().width() - width())
+                         : width();
+    if (width() > room) {
+        m_list->setMinimumWidth(qMax(0, listWidth - (width() - room)));
+        fixDialogSizeTwips(this, DesignWidth, DesignHeight);
+    }
 }
 
 void HeadersWindow::goToSelected() {

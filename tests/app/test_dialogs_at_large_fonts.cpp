@@ -8,6 +8,7 @@
 #include "MainWindowControls.h"
 #include "about/SplashWindow.h"
 #include "feast/FeastWizard.h"
+#include "platform/TextBox.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -181,6 +182,7 @@ private slots:
     void feastStepsAndSelection();
     void splashWindow_data();
     void splashWindow();
+    void sampleShowsItsColoursUnderStyleSheet();
 };
 
 void DialogsAtLargeFontsTest::initTestCase() {
@@ -293,6 +295,21 @@ void DialogsAtLargeFontsTest::splashWindow() {
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     VERIFY_NOTHING_CUT(&splash);
+}
+
+// A style sheet gives a text box's text area a palette of its own: the Options sample still
+// shows the reader's background colour (it was white).
+void DialogsAtLargeFontsTest::sampleShowsItsColoursUnderStyleSheet() {
+    StyleSheetFont font;
+    auto main = startProgramOn(simpleSections(3));
+    QVERIFY(main);
+    QWidget* options = openFromMenu(main.get(), "mnuTools(1)", "frmOptions");
+    QVERIFY(options);
+    auto* sample = child<TextBox>(options, "txtSample");
+    QVERIFY(sample);
+    const QImage shown = sample->viewport()->grab().toImage();
+    QCOMPARE(shown.pixelColor(2, shown.height() - 3), sample->palette().color(QPalette::Base));
+    options->close();
 }
 
 int main(int argc, char** argv) {
