@@ -769,11 +769,33 @@ Which note do you want to keep?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keep the notes of this book where both have one?</source>
+        <source>The notes could not be taken: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The notes could not be taken: %1</source>
+        <source>1 section has a note in both books, and the two differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sections have a note in both books, and the two differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Do you want to keep this book&apos;s notes there, or take the other book&apos;s? Notes for sections that have none here are taken either way; Cancel takes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep &amp;This Book&apos;s Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the &amp;Other Book&apos;s Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

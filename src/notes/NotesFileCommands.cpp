@@ -33,6 +33,25 @@ QString takenMessage(int taken, int missing) {
                                     .arg(missing));
     return text;
 }
+enum class ImportAnswer { KeepThisBooks, TakeOtherBooks, Cancel };
+
+// Nothing is replaced before the reader has chosen; a cancel takes nothing at all.
+ImportAnswer askWhereBothHaveANote(int sections, Ui& ui) {
+    const QString count =
+        sections == 1
+            ? NotesFileCommands::tr("1 section has a note in both books, and the two differ.")
+            : NotesFileCommands::tr("%1 sections have a note in both books, and the two differ.")
+                  .arg(sections);
+    const int answer = ui.choose(
+        count + NotesFileCommands::tr("\r\n\r\nDo you want to keep this book's notes there, or "
+                                      "take the other book's? Notes for sections that have none "
+                                      "here are taken either way; Cancel takes nothing."),
+        MsgIcon::Question,
+        {NotesFileCommands::tr("Keep &This Book's Notes"),
+         NotesFileCommands::tr("Take the &Other Book's Notes"), NotesFileCommands::tr("Cancel")},
+        int(ImportAnswer::KeepThisBooks), int(ImportAnswer::Cancel));
+    return static_cast<ImportAnswer>(answer);
+}
 } // namespace
 
 void exportAllNotes(ReadingSession& session, Ui& ui) {
@@ -75,10 +94,12 @@ void importNotesFromAnotherBook(ReadingSession& session, Ui& ui) {
         BookDatabase other(*path, BookDatabase::Access::ReadOnly);
         const NotesImportPlan plan = planNotesImport(book->sqlite(), other.sqlite());
         bool keepOwn = true;
-        if (!plan.conflicting.isEmpty())
-            keepOwn = ui.message(
-                          NotesFileCommands::tr("Keep the notes of this book where both have one?"),
-                          MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+        if (!plan.conflicting.isEmpty()) {
+            const ImportAnswer answer = askWhereBothHaveANote(int(plan.conflicting.size()), ui);
+            if (answer == ImportAnswer::Cancel)
+                return;
+            keepOwn = answer == ImportAnswer::KeepThisBooks;
+        }
         const int taken = applyNotesImport(book->forWriting(), plan, keepOwn);
         // The note box shows an imported note of the current section at once.
         session.notes().followCurrentRecord();

@@ -8,7 +8,8 @@ class Ui;
 // nothing; an existing file is replaced only when the reader says so; a failed write is told.
 void exportAllNotes(ReadingSession& session, Ui& ui);
 
-// Asks for another copy of the book and takes its notes by section ID, in one transaction;
-// where both books have different notes the reader chooses once for all. The end says how
-// many notes were taken, and how many belong to sections this book does not have.
+// Asks for another copy of the book and takes its notes by section ID, in one transaction.
+// Where both books have different notes, the reader is told how many sections that is and
+// chooses once for all: keep this book's, take the other's, or cancel (nothing written). The
+// end says how many notes were taken, and how many belong to sections this book does not have.
 void importNotesFromAnotherBook(ReadingSession& session, Ui& ui);

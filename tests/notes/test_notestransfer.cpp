@@ -122,37 +122,56 @@ void NotesTransferTest::exportCommandWritesUtf8WithThePendingNote() {
 }
 
 void NotesTransferTest::importCommandAsksOnceAndShowsTheNote_data() {
-    QTest::addColumn<MsgAnswer>("answer");
-    QTest::addColumn<QString>("firstNote");
-    QTest::newRow("Yes keeps this book's") << MsgAnswer::Yes << "mine";
-    QTest::newRow("No takes the other's") << MsgAnswer::No << "imported";
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QStringList>("notes");
+    const QString notInThisBook = "\r\n\r\n1 of its notes belongs to a section this book does "
+                                  "not have; it was not taken.";
+    QTest::newRow("keep this book's notes")
+        << 0 << "1 note was taken from the other book." + notInThisBook
+        << QStringList{"mine", "two", "three", "only there"};
+    QTest::newRow("take the other book's")
+        << 1 << "4 notes were taken from the other book." + notInThisBook
+        << QStringList{"imported", "two, old", "three, old", "only there"};
+    // The note being typed is in the book before the question; nothing else is written.
+    QTest::newRow("cancel") << 2 << QString() << QStringList{"mine", "two", "three", ""};
 }
 
 void NotesTransferTest::importCommandAsksOnceAndShowsTheNote() {
-    QFETCH(MsgAnswer, answer);
-    QFETCH(QString, firstNote);
+    QFETCH(int, answer);
+    QFETCH(QString, taken);
+    QFETCH(QStringList, notes);
     scriptedUi->clear();
     Preferences preferences;
-    auto session = openSessionOn(
-        {{1, "a", 1, "R", " "}, {2, "b", 1, "R", "two"}, {3, "c", 1, "R", "three"}}, preferences);
+    auto session = openSessionOn({{1, "a", 1, "R", " "},
+                                  {2, "b", 1, "R", "two"},
+                                  {3, "c", 1, "R", "three"},
+                                  {4, "d", 1, "R", QVariant()}},
+                                 preferences);
     const QString other = writeBook(m_dir.filePath("older.mdb"), {{1, "a", 1, "R", "imported"},
                                                                   {2, "b", 1, "R", "two, old"},
                                                                   {3, "c", 1, "R", "three, old"},
+                                                                  {4, "d", 1, "R", "only there"},
                                                                   {77, "z", 1, "R", "gone"}});
     session->notes().edit("mine"); // typed, not yet written
     scriptedUi->openFileAnswers.enqueue(other);
-    scriptedUi->answers.enqueue(answer);
+    scriptedUi->choiceAnswers.enqueue(answer);
     importNotesFromAnotherBook(*session, *scriptedUi);
     QCOMPARE(scriptedUi->openFileCalls.size(), 1);
-    QCOMPARE(
-        scriptedUi->messageTexts(),
-        (QStringList{"Keep the notes of this book where both have one?",
-                     answer == MsgAnswer::Yes
-                         ? "0 notes were taken from the other book.\r\n\r\n1 of its notes "
-                           "belongs to a section this book does not have; it was not taken."
-                         : "3 notes were taken from the other book.\r\n\r\n1 of its notes "
-                           "belongs to a section this book does not have; it was not taken."}));
-    QCOMPARE(session->notes().text(), firstNote); // shown at once
+    QCOMPARE(scriptedUi->choices.size(), 1);
+    const AskedChoice& asked = scriptedUi->choices[0];
+    QVERIFY2(asked.text.startsWith("3 sections have a note in both books, and the two differ."),
+             qPrintable(asked.text));
+    QCOMPARE(asked.answers,
+             (QStringList{"Keep &This Book's Notes", "Take the &Other Book's Notes", "Cancel"}));
+    QCOMPARE(asked.defaultAnswer, 0);
+    QCOMPARE(asked.escapeAnswer, 2);
+    QCOMPARE(scriptedUi->messageTexts(), taken.isEmpty() ? QStringList() : QStringList{taken});
+    QStringList stored;
+    for (qint64 id = 1; id <= 4; ++id)
+        stored << storedNote(id).toString();
+    QCOMPARE(stored, notes);
+    QCOMPARE(session->notes().text(), notes[0]); // shown at once
 }
 
 void NotesTransferTest::importCommandRefusesAFileThatIsNotABook() {
