@@ -186,7 +186,7 @@ void BookScan::start(qint64 version, qint64 firstRowid, qint64 lastRowid) {
             if (!run->cancelled && !run->partFailed) {
                 whole = std::move(run->parts[0]);
                 for (size_t p = 1; p < run->parts.size(); ++p) {
-                    whole->append(*run->parts[p]);
+                    whole->append(std::move(*run->parts[p]));
                     run->parts[p].reset();
                 }
             }

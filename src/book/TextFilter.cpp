@@ -46,6 +46,7 @@ TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
     std::string plain, folded;
     size_t blockBytes = BlockTextBytes; // a new block at the first section
     quint64* block = nullptr;
+    std::vector<quint64>& bitsOfPart = m_bits.emplace_back();
     while (select.step()) {
         if (cancelled && cancelled->load(std::memory_order_relaxed))
             return;
@@ -54,8 +55,8 @@ TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
         m_empty = false;
         if (blockBytes >= BlockTextBytes) {
             m_firstRowid.push_back(rowid);
-            m_bits.resize(m_bits.size() + BlockWords, 0);
-            block = m_bits.data() + m_bits.size() - BlockWords;
+            bitsOfPart.resize(bitsOfPart.size() + BlockWords, 0);
+            block = bitsOfPart.data() + bitsOfPart.size() - BlockWords;
             blockBytes = 0;
         }
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
@@ -71,15 +72,16 @@ TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
         }
         blockBytes += folded.size();
     }
-    m_bits.shrink_to_fit();
+    bitsOfPart.shrink_to_fit();
     m_firstRowid.shrink_to_fit();
 }
 
-void TextFilter::append(const TextFilter& next) {
+void TextFilter::append(TextFilter&& next) {
     if (next.m_empty)
         return;
     m_firstRowid.insert(m_firstRowid.end(), next.m_firstRowid.begin(), next.m_firstRowid.end());
-    m_bits.insert(m_bits.end(), next.m_bits.begin(), next.m_bits.end());
+    for (std::vector<quint64>& part : next.m_bits)
+        m_bits.push_back(std::move(part));
     m_lastRowid = next.m_lastRowid;
     m_empty = false;
 }
@@ -98,16 +100,16 @@ TextFilter::Blocks TextFilter::candidates(const std::vector<std::string>& litera
         for (size_t i = 0; i + 3 <= literal.size(); ++i)
             wanted.push_back(trigramBit(p + i, bits));
     }
-    const size_t blocks = m_firstRowid.size();
-    Blocks possible(blocks, true);
-    for (size_t b = 0; b < blocks; ++b) {
-        const quint64* block = m_bits.data() + b * BlockWords;
-        for (quint32 bit : wanted)
-            if (!(block[bit / 64] & (quint64(1) << (bit % 64)))) {
-                possible[b] = false;
-                break;
-            }
-    }
+    Blocks possible(m_firstRowid.size(), true);
+    size_t b = 0;
+    for (const std::vector<quint64>& part : m_bits)
+        for (const quint64* block = part.data(); block != part.data() + part.size();
+             block += BlockWords, ++b)
+            for (quint32 bit : wanted)
+                if (!(block[bit / 64] & (quint64(1) << (bit % 64)))) {
+                    possible[b] = false;
+                    break;
+                }
     return possible;
 }
 

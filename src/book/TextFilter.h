@@ -22,8 +22,9 @@ public:
     // read side by side); stops early, incomplete, once `cancelled` is set. Throws SqliteError.
     TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
                const std::atomic<bool>* cancelled = nullptr);
-    // The filter of this part followed by the next part along the reading order.
-    void append(const TextFilter& next);
+    // The filter of this part followed by the next part along the reading order (whose bits
+    // are taken over, not copied).
+    void append(TextFilter&& next);
 
     // The share of the book (0..1) that these blocks hold, by number of blocks.
     static double share(const Blocks& blocks);
@@ -43,7 +44,8 @@ private:
     static constexpr int BlockBits = 1024;
     static constexpr int BlockWords = BlockBits / 64;
     std::vector<qint64> m_firstRowid; // of each block
-    std::vector<quint64> m_bits;      // BlockWords per block
+    // BlockWords per block, in one vector for each part read.
+    std::vector<std::vector<quint64>> m_bits;
     qint64 m_lastRowid = 0;
     bool m_empty = true; // no section read
 };
