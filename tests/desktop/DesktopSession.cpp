@@ -91,6 +91,17 @@ XServer::~XServer() {
 }
 
 bool XServer::start() {
+    // On a loaded machine a fresh server now and then refuses the window manager's first
+    // connection; a new server on another display is tried before the case gives up.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnce())
+            return true;
+        stop();
+    }
+    return false;
+}
+
+bool XServer::startOnce() {
     m_server = std::make_unique<QProcess>();
     dieWithParent(*m_server);
     m_server->setProcessChannelMode(QProcess::SeparateChannels);

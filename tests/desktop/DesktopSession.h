@@ -56,6 +56,7 @@ public:
     QString tool(const QString& program, const QStringList& arguments, bool* ok = nullptr) const;
 
 private:
+    bool startOnce();
     bool windowManagerReady() const;
 
     QTemporaryDir m_home; // the window manager's private home
