@@ -3,11 +3,13 @@
 #include "about/SplashWindow.h"
 #include "book/DatabaseLocation.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/ScreenReaderInterfaces.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 
 std::unique_ptr<MainWindow> StartProgram(Ui& ui, const QString& givenBook) {
+    installScreenReaderInterfaces();
     Preferences preferences;
     SettingsStore::load(preferences);
     Bookmarks bookmarks;

@@ -17,6 +17,7 @@
 #include "reading/SearchText.h"
 #include "settings/Preferences.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,14 @@ constexpr double ButtonWidth = 1065, ButtonHeight = 435, ButtonGap = 90;
 constexpr double StepLabelWidth = 855, StepLabelHeight = 435;
 
 const QString WholeBook = QStringLiteral("tblMain");
+
+// The wizard is a window of its own that a reader works through like a dialog: screen readers
+// are told so (a plain widget is a filler to them).
+QAccessibleInterface* wizardAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("FeastWizard") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -103,6 +112,11 @@ FeastWizard::FeastWizard(ReaderPreferences& preferences, QStringList& writings,
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_preferences(preferences), m_writings(writings), m_printer(printer), m_ui(ui) {
+    static const bool accessibleAsDialog = [] {
+        QAccessible::installFactory(wizardAccessible);
+        return true;
+    }();
+    (void)accessibleAsDialog;
     setObjectName("frmFeast");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("19-Day Feast Preparation Wizard"));

@@ -9,8 +9,10 @@
 #include "feast/FeastWizard.h"
 #include "settings/SettingsStore.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +172,9 @@ private slots:
     void focusOrder();
     void noteBarMovesByKeys();
     void splashWindow();
+    void programNameForReaders();
+    void controlsNamedForWhatTheyAre_data();
+    void controlsNamedForWhatTheyAre();
 };
 
 void AccessibilityTest::mainWindow() {
@@ -312,6 +317,74 @@ void AccessibilityTest::splashWindow() {
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     VERIFY_EVERY_CONTROL_NAMED(&splash);
+}
+
+// A reader hears the program's name; the settings keep theirs, and no title gains a suffix.
+void AccessibilityTest::programNameForReaders() {
+    auto main = startProgramOn(simpleSections(6));
+    QVERIFY(main);
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(application);
+    QCOMPARE(application->role(), QAccessible::Application);
+    QCOMPARE(application->text(QAccessible::Name), QString("Orrindel"));
+    QCOMPARE(QCoreApplication::applicationName(), QString("mirval"));
+    QVERIFY2(!main->windowTitle().contains(QChar(0x2014)), qPrintable(main->windowTitle()));
+}
+
+void AccessibilityTest::controlsNamedForWhatTheyAre_data() {
+    // The opener of the window, the window, one of its controls (the window itself when
+    // empty), and the role and name a reader is told.
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Feast wizard") << "mnuTools(6)"
+                                  << "frmFeast" << QString() << int(QAccessible::Dialog)
+                                  << "19-Day Feast Preparation Wizard";
+    QTest::newRow("Go-to page list") << "mnuTools(4)"
+                                     << "frmGoto"
+                                     << "cmbPage" << int(QAccessible::ComboBox) << "Page";
+    for (int k = 0; k < 6; ++k)
+        QTest::addRow("query join %d", k + 1)
+            << "cmdQuery(0)"
+            << "frmQuery" << indexedName("cboAndOr", k) << int(QAccessible::ComboBox)
+            << QStringLiteral("Join of terms %1 and %2").arg(k + 1).arg(k + 2);
+    QTest::newRow("Feast name list")
+        << "mnuTools(6)"
+        << "frmFeast"
+        << "cmbFeastname" << int(QAccessible::ComboBox) << "Feast name";
+}
+
+// A combo box is named for what it chooses, not by the item it shows (Qt's own way on Linux):
+// the six joins of the query are not all "AND".
+void AccessibilityTest::controlsNamedForWhatTheyAre() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    auto main = startProgramOn(simpleSections(6));
+    QVERIFY(main);
+    if (auto* button = main->centralWidget()->findChild<QPushButton*>(opener))
+        button->click();
+    else
+        action(main.get(), opener)->trigger();
+    QWidget* opened = openedWindow(main.get(), window);
+    QVERIFY(opened);
+    QWidget* target = control.isEmpty() ? opened : child(opened, control);
+    QVERIFY(target);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (auto* box = qobject_cast<QComboBox*>(target)) {
+        // The item shown is its value, and its list and text field are still its children.
+        QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+        QCOMPARE(iface->childCount(), box->isEditable() ? 2 : 1);
+        QCOMPARE(iface->child(0)->object(), static_cast<QObject*>(box->view()));
+    }
+    opened->close();
 }
 
 ORRINDEL_TEST_MAIN(AccessibilityTest)
