@@ -10,6 +10,9 @@
 #include <QLineEdit>
 
 namespace {
+// Qt's own text for the action, translated by Qt's own catalogue.
+const char* const QtContext = "QComboBox";
+const char* const QtOpenPopup = "Open the combo box selection popup";
 
 class ProgramAccessible : public QAccessibleApplication {
 public:
@@ -65,7 +68,7 @@ public:
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     QString localizedActionDescription(const QString& action) const override {
         if (action == showMenuAction() || action == pressAction())
-            return QComboBox::tr("Open the combo box selection popup");
+            return QCoreApplication::translate(QtContext, QtOpenPopup);
         return QString();
     }
     void doAction(const QString& action) override {
