@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv)
+# The translations: compiled with Qt's LinguistTools; Qt's own for its dialogs.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 
 # Faces with the metrics of the Times New Roman and Arial that the program asks for.
 packages+=(fonts-liberation2)

@@ -18,8 +18,9 @@ packages+=(imagemagick)
 packages+=(fonts-liberation2)
 # The validators of the installed menu entry and metadata (the install test).
 packages+=(desktop-file-utils appstream)
-# lupdate, which collects the program's texts for translators (the translations test).
-packages+=(qt6-l10n-tools)
+# lupdate, which collects the program's texts for translators (the translations test); Qt's
+# LinguistTools for CMake, which compiles the translations; Qt's own translations.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 source scripts/install-missing.sh
 
 install_missing "${packages[@]}"

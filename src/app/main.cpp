@@ -3,6 +3,7 @@
 #include "app/ProgramEnding.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramInfo.h"
+#include "app/ProgramTranslations.h"
 #include "app/SingleInstance.h"
 #include "app/StartProgram.h"
 #include "book/DatabaseLocation.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
         // and a refused command line need no display. QApplication then takes its own options
         // (-platform, -style, ...), which the reading knows and leaves to it.
         QCoreApplication early(argc, argv);
+        const ProgramTranslations helpTranslations;
         command = parseCommandLine(QCoreApplication::arguments());
         if (command.action == CommandLine::Action::ShowHelp ||
             command.action == CommandLine::Action::ShowVersion) {
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
         }
     }
     QApplication app(argc, argv);
+    const ProgramTranslations translations;
     QApplication::setApplicationName("mirval");
     QApplication::setApplicationVersion(programVersion());
     // The menu entry of that name gives the windows their icon and group on the desktop.

@@ -257,6 +257,9 @@ bool ProgramRun::startProcess() {
     env.insert("XDG_RUNTIME_DIR", home() + "/runtime");
     // The design sizes in twips turn into pixels at this resolution.
     env.insert("QT_FONT_DPI", "96");
+    // The texts the cases look for are English, whatever the language of the one who runs them.
+    env.insert("LC_ALL", "C.UTF-8");
+    env.remove("LANGUAGE");
     env.remove("QT_SCALE_FACTOR");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     // The system's own libraries keep a little memory to the end; leaks are the unit tiers'.

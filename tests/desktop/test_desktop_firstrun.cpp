@@ -18,6 +18,7 @@ class DesktopFirstRunTest : public DesktopTest {
 private slots:
     void newReaderReadsTheSampleBookAndKeepsANote();
     void splashIsPaintedWhileTheBookOpens();
+    void germanReaderGetsGermanWindows();
 
 private:
     // Installs this build into `prefix`, as a package or `cmake --install` would.
@@ -119,6 +120,23 @@ void DesktopFirstRunTest::splashIsPaintedWhileTheBookOpens() {
     QVERIFY(waitFor(
         [&] { return program().mainCaption() == "Orrindel - Section: Romans  pp.1-4"; }));
     QCOMPARE(program().visibleWindows().size(), 1);
+}
+
+// The translation the build makes, found beside the program: menus, windows and Qt's own
+// buttons in the reader's language.
+void DesktopFirstRunTest::germanReaderGetsGermanWindows() {
+    program().setEnvironment("LC_ALL", "de_DE.UTF-8");
+    QVERIFY(startOn(simpleSections(4)));
+    // E&xtras > &Optionen...
+    QVERIFY(program().chooseMenuItem('x', "o"));
+    QVERIFY(program().waitForWindow("Optionen"));
+    program().key("Escape");
+    QVERIFY(program().waitForNoWindow("Optionen"));
+    // &Hilfe > &Über... (its only item), then Qt's About box from it, titled in Qt's translation.
+    QVERIFY(program().chooseMenuItem('h', "Return"));
+    QVERIFY(program().waitForWindow("Über..."));
+    program().accessKey('q');
+    QVERIFY(program().waitForWindow("Über Qt"));
 }
 
 QTEST_GUILESS_MAIN(DesktopFirstRunTest)

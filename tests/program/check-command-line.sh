@@ -17,6 +17,9 @@ sqlite3 "$book" "CREATE TABLE tblMain(ID INTEGER NOT NULL UNIQUE, body TEXT, not
     page INTEGER, roman TEXT); INSERT INTO tblMain VALUES (1, 'In the beginning.', '', 1, NULL);"
 echo '* { font-size: 14pt; }' >"$work/big.qss"
 
+# English, whatever the caller's language; a case may name another.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 failures=0
 # expect EXIT PATTERN DISPLAY ARGUMENTS...: DISPLAY "none" runs with no display at all,
 # "offscreen" on the offscreen platform with the first paint reported.
@@ -65,6 +68,13 @@ expect 2 '^Only one book can be opened at a time\.$' none a.mdb b.mdb
 expect 2 '^The name of the book is empty\.$' none ""
 expect 2 "^Missing value after '-style'\.$" none -style
 expect 2 "Try 'orrindel --help' for more\." none --bogus
+
+# In the reader's language: the program's own texts and Qt's.
+LC_ALL=de_DE.UTF-8 expect 0 '^  -h, --help, -\?  Zeigt diese Hilfe\.$' none --help
+LC_ALL=de_DE.UTF-8 expect 0 '^Aufruf: ' none --help
+LC_ALL=de_DE.UTF-8 expect 2 "^Unbekannte Option 'bogus'\.$" none --bogus
+LC_ALL=de_DE.UTF-8 expect 2 "^Mehr mit „orrindel --help“\.$" none --bogus
+LC_ALL=en_GB.UTF-8 expect 0 '^  -h, --help, -\?  Displays this help\.$' none --help
 
 # A book that is not there is told on standard error too, as its box is shown (the box waits
 # for its reader, so the program is ended here once the line is there).
