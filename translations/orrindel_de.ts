@@ -648,6 +648,42 @@ Trotzdem fortfahren?</translation>
 <byte value="xd"/>
 </translation>
     </message>
+    <message>
+        <source>Another program has changed the note of section %1 in the book since you began to change it here.<byte value="xd"/>
+<byte value="xd"/>
+The note in the book:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Your note:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Which note do you want to keep?</source>
+        <translation>Ein anderes Programm hat die Notiz zu Abschnitt %1 im Buch geändert, seit Sie begonnen haben, sie hier zu ändern.<byte value="xd"/>
+<byte value="xd"/>
+Die Notiz im Buch:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Ihre Notiz:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Welche Notiz möchten Sie behalten?</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Book&apos;s Note</source>
+        <translation>Notiz des &amp;Buches behalten</translation>
+    </message>
+    <message>
+        <source>Keep &amp;My Note</source>
+        <translation>&amp;Meine Notiz behalten</translation>
+    </message>
+    <message>
+        <source>Keep B&amp;oth, Joined</source>
+        <translation>B&amp;eide zusammengefügt behalten</translation>
+    </message>
+    <message>
+        <source>the program was ended while it asked which note to keep</source>
+        <translation>das Programm wurde beendet, während es fragte, welche Notiz bleiben soll</translation>
+    </message>
 </context>
 <context>
     <name>NotePane</name>
@@ -985,6 +1021,66 @@ Eine Notiz, die Sie schreiben, bleibt erhalten und wird gespeichert, sobald das 
         <source>All Headers</source>
         <translation>Alle Kopfzeilen</translation>
     </message>
+    <message>
+        <source>The note of section %1 could not be saved (%2); it is kept in %3:</source>
+        <translation>Die Notiz zu Abschnitt %1 konnte nicht gespeichert werden (%2); sie wird in %3 aufbewahrt:</translation>
+    </message>
+    <message>
+        <source>The note of section %1 could not be saved (%2), nor kept in %3 (%4):</source>
+        <translation>Die Notiz zu Abschnitt %1 konnte weder gespeichert (%2) noch in %3 aufbewahrt werden (%4):</translation>
+    </message>
+    <message>
+        <source>1 note could not be saved: %1</source>
+        <translation>1 Notiz konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 notes could not be saved: %2</source>
+        <translation>%1 Notizen konnten nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+They are kept in %1, and the next start offers to write them into the book.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Sie werden in %1 aufbewahrt; der nächste Start bietet an, sie ins Buch zu schreiben.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+They could not be kept in %1 either (%2); their text has been written to standard error.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Sie konnten auch nicht in %1 aufbewahrt werden (%2); ihr Text wurde auf die Standardfehlerausgabe geschrieben.</translation>
+    </message>
+    <message>
+        <source>1 note could not be saved into this book when Orrindel last ended. It was kept in %1.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to write it into the book now? (No keeps it in that file for the next start.)</source>
+        <translation>1 Notiz konnte beim letzten Beenden von Orrindel nicht in dieses Buch gespeichert werden. Sie wurde in %1 aufbewahrt.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie sie jetzt ins Buch schreiben? (Nein behält sie für den nächsten Start in jener Datei.)</translation>
+    </message>
+    <message>
+        <source>%1 notes could not be saved into this book when Orrindel last ended. They were kept in %2.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to write them into the book now? (No keeps them in that file for the next start.)</source>
+        <translation>%1 Notizen konnten beim letzten Beenden von Orrindel nicht in dieses Buch gespeichert werden. Sie wurden in %2 aufbewahrt.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie sie jetzt ins Buch schreiben? (Nein behält sie für den nächsten Start in jener Datei.)</translation>
+    </message>
+    <message>
+        <source>1 of those notes belongs to a section this book does not have; it stays in %1.</source>
+        <translation>1 dieser Notizen gehört zu einem Abschnitt, den dieses Buch nicht hat; sie bleibt in %1.</translation>
+    </message>
+    <message>
+        <source>%1 of those notes belong to sections this book does not have; they stay in %2.</source>
+        <translation>%1 dieser Notizen gehören zu Abschnitten, die dieses Buch nicht hat; sie bleiben in %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Recordset</name>
@@ -1127,6 +1223,13 @@ Eine übersichtliche Liste ihrer Kopfzeilen zeigt das Menü ANSICHT mit dem Eint
     <message>
         <source>Select all</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedNotes</name>
+    <message>
+        <source>Notes that Orrindel could not write into the book. The next start on that book offers to write them.</source>
+        <translation>Notizen, die Orrindel nicht ins Buch schreiben konnte. Der nächste Start mit diesem Buch bietet an, sie zu schreiben.</translation>
     </message>
 </context>
 </TS>
