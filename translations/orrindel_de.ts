@@ -792,12 +792,36 @@ Welche Notiz möchten Sie behalten?</translation>
         <translation>Notizen aus einem anderen Buch importieren</translation>
     </message>
     <message>
-        <source>Keep the notes of this book where both have one?</source>
-        <translation>Die Notizen dieses Buches behalten, wo beide eine haben?</translation>
-    </message>
-    <message>
         <source>The notes could not be taken: %1</source>
         <translation>Die Notizen konnten nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>1 section has a note in both books, and the two differ.</source>
+        <translation>1 Abschnitt hat in beiden Büchern eine Notiz, und die beiden unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source>%1 sections have a note in both books, and the two differ.</source>
+        <translation>%1 Abschnitte haben in beiden Büchern eine Notiz, und die beiden unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Do you want to keep this book&apos;s notes there, or take the other book&apos;s? Notes for sections that have none here are taken either way; Cancel takes nothing.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie dort die Notizen dieses Buches behalten oder die des anderen Buches übernehmen? Notizen zu Abschnitten, die hier keine haben, werden in jedem Fall übernommen; Abbrechen übernimmt nichts.</translation>
+    </message>
+    <message>
+        <source>Keep &amp;This Book&apos;s Notes</source>
+        <translation>Notizen &amp;dieses Buches behalten</translation>
+    </message>
+    <message>
+        <source>Take the &amp;Other Book&apos;s Notes</source>
+        <translation>Notizen des &amp;anderen Buches übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
