@@ -110,6 +110,8 @@ bool MainWindow::loadBook(const QString& givenBook) {
         move(area.topLeft());
     }
     copyDisplaySettings();
+    // The note pane as the preferences have it, from the first paint on.
+    layOut();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "MainWindowControls.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/Twips.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,8 @@ class LayoutTest : public FreshStartTest {
 private slots:
     void geometry_data();
     void geometry();
+    void notePaneFollowsTheSettingAtStart_data();
+    void notePaneFollowsTheSettingAtStart();
     void bottomRowFitsItsFrames();
     void negativeHeightKeepsThePrevious();
     void minimumSize();
@@ -130,6 +133,28 @@ void LayoutTest::geometry() {
         QVERIFY(txtNote(main)->isHidden());
         QVERIFY(cmdBar(main)->isHidden());
     }
+}
+
+void LayoutTest::notePaneFollowsTheSettingAtStart_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("True") << "True" << true;
+}
+
+void LayoutTest::notePaneFollowsTheSettingAtStart() {
+    QFETCH(QString, stored);
+    QFETCH(bool, shown);
+    SettingsStore::write("ViewNote", stored);
+    auto main = start();
+    QVERIFY(main);
+    QCOMPARE(mnuView(main, 2)->isChecked(), shown);
+    QCOMPARE(txtNote(main)->isVisible(), shown);
+    QCOMPARE(cmdBar(main)->isVisible(), shown);
+    const double pageBottom = Twips::fromPixelsY(txtMain(main)->geometry().bottom() + 1);
+    const double frame = twipsH(famHidden(main));
+    // The page text down to 75 twips above the pane's bottom, or above the bar and the note.
+    QVERIFY(qAbs(pageBottom - (shown ? frame - 75 - 700 - 195 : frame - 75)) <= 30);
 }
 
 void LayoutTest::bottomRowFitsItsFrames() {
