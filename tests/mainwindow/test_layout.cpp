@@ -58,11 +58,11 @@ private slots:
     void dataControlCaptionTakesTheLargestSizeThatFits();
 
 private:
-    std::unique_ptr<MainWindow> start();
+    std::unique_ptr<MainWindow> start(const QList<SectionRow>& sections = simpleSections(12));
 };
 
-std::unique_ptr<MainWindow> LayoutTest::start() {
-    return startProgramOn(simpleSections(12));
+std::unique_ptr<MainWindow> LayoutTest::start(const QList<SectionRow>& sections) {
+    return startProgramOn(sections);
 }
 
 void LayoutTest::geometry_data() {
@@ -316,32 +316,46 @@ void LayoutTest::tabWalksTheWindow_data() {
     QTest::newRow("note pane hidden") << false;
 }
 
-// Mended faults: Tab in the page text inserted a tab into the page, and Shift+Tab reached the
-// hidden note pane's controls out of sight.
+// Mended faults: Tab in the page text inserted a tab into the page, Tab in the note box typed a
+// tab into the note (so the bar, the last stop, could not be reached going forwards), and
+// Shift+Tab reached the hidden note pane's controls out of sight.
 void LayoutTest::tabWalksTheWindow() {
     QFETCH(bool, viewNote);
-    auto main = start();
+    // A note that is not empty, which leaving the box keeps as it is.
+    QList<SectionRow> sections = simpleSections(12);
+    sections[0].note = QString("kept as it is");
+    auto main = start(sections);
     QVERIFY(main);
     if (viewNote != main->preferences().values().viewNote)
         mnuView(main, 2)->trigger();
     const QString page = txtMain(main)->text();
-    txtMain(main)->setFocus();
-    QTest::keyClick(txtMain(main), Qt::Key_Tab);
-    QCOMPARE(txtMain(main)->text(), page);
-    QCOMPARE(QApplication::focusWidget(), viewNote ? static_cast<QWidget*>(txtNote(main))
-                                                   : static_cast<QWidget*>(txtFind(main)));
+    const QString note = txtNote(main)->text();
+    QCOMPARE(note, QString("kept as it is"));
+    QStringList order = {"txtFind",    "optFind(0)", "cmdFind(0)", "cmdFind(1)",  "cmdFind(2)",
+                         "cmdFind(3)", "datMain",    "hsbMain",    "cmdQuery(0)", "cmdQuery(1)",
+                         "cmbGoto",    "cmdGoTo",    "txtMain"};
+    if (viewNote)
+        order << "txtNote"
+              << "cmdBar";
+    order << "txtFind";
 
     txtFind(main)->setFocus();
-    const QStringList chain = tabChain(20);
-    QCOMPARE(chain.contains("txtNote"), viewNote);
-    if (!viewNote)
-        QVERIFY(!chain.contains("cmdBar"));
-    QVERIFY(chain.contains("datMain"));
-    QVERIFY(chain.contains("txtMain"));
+    QCOMPARE(tabChain(int(order.size())), order);
+    // Shift+Tab walks the same stops the other way round.
     txtFind(main)->setFocus();
-    QTest::keyClick(txtFind(main), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(),
-             viewNote ? static_cast<QWidget*>(cmdBar(main)) : static_cast<QWidget*>(txtMain(main)));
+    QStringList backwards;
+    for (int i = 0; i < order.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        while (focus->objectName().isEmpty() && focus->parentWidget())
+            focus = focus->parentWidget();
+        backwards.prepend(focus->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    }
+    QCOMPARE(backwards, order);
+    QCOMPARE(txtMain(main)->text(), page);
+    QCOMPARE(txtNote(main)->text(), note);
+    QVERIFY(!main->session().notes().hasPendingEdit());
 }
 
 // The data control's arrows from the keyboard: a tab stop after the find buttons.
