@@ -105,7 +105,9 @@ void BottomFrame::endBox(QBoxLayout* box) {
 
 bool BottomFrame::event(QEvent* event) {
     const bool handled = QGroupBox::event(event);
+    // Told once the event is over: the change may come while a layout asks for this frame's
+    // size (polishing it), and fitting the row lays the frame out anew.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        emit fontChanged();
+        QMetaObject::invokeMethod(this, &BottomFrame::fontChanged, Qt::QueuedConnection);
     return handled;
 }

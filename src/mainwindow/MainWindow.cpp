@@ -7,7 +7,10 @@
 #include "book/FileExists.h"
 #include "bookmarks/BookmarksFeature.h"
 #include "feast/FeastFeature.h"
+#include "mainwindow/FindBar.h"
 #include "mainwindow/MenuAccessKeys.h"
+#include "mainwindow/MovingBar.h"
+#include "mainwindow/QueryBar.h"
 #include "mainwindow/SectionBar.h"
 #include "options/OptionsFeature.h"
 #include "output/OutputFeature.h"
@@ -51,7 +54,14 @@ MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWi
     setMinimumSize(Twips::sizeToPixels(1000, 1000));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The frames are deleted one by one after this; a style change among them must not make
+    // the row fit frames that are gone.
+    for (BottomFrame* frame :
+         {static_cast<BottomFrame*>(m_findBar), static_cast<BottomFrame*>(m_movingBar),
+          static_cast<BottomFrame*>(m_queryBar), static_cast<BottomFrame*>(m_sectionBar)})
+        disconnect(frame, nullptr, this, nullptr);
+}
 
 void MainWindow::createFeatures() {
     m_printer = std::make_unique<PagePrinter>(m_ui);

@@ -62,6 +62,8 @@ void MainWindow::placeControls() {
          {static_cast<BottomFrame*>(m_findBar), static_cast<BottomFrame*>(m_movingBar),
           static_cast<BottomFrame*>(m_queryBar), static_cast<BottomFrame*>(m_sectionBar)})
         connect(frame, &BottomFrame::fontChanged, this, &MainWindow::fitBottomRowToFont);
+    // Measured with the fonts a style sheet gives the controls.
+    centralWidget()->ensurePolished();
     fitBottomRowToFont();
 }
 
