@@ -14,6 +14,10 @@ packages+=(xvfb xdotool openbox xclip x11-utils)
 # ImageMagick's import, which takes a window's pixels (the splash case of the desktop tier).
 packages+=(imagemagick)
 
+# The screen reader's view of the program: a D-Bus session, the AT-SPI bus and registry, and
+# the AT-SPI client library for Python (the screen-reader test).
+packages+=(dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi)
+
 # Faces with the metrics of the Times New Roman and Arial that the program asks for.
 packages+=(fonts-liberation2)
 # The validators of the installed menu entry and metadata (the install test).
