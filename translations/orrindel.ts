@@ -583,6 +583,10 @@ Continue on?</source>
         <source>Copy with &amp;Reference</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The note would be %L1 characters long, and a note holds at most %L2 characters: nothing was added to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MovingBar</name>

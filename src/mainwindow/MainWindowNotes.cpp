@@ -9,8 +9,21 @@
 
 #include <QAction>
 
+namespace {
+// The longest note the reader may make: a paste that would pass it is refused, never cut.
+constexpr qsizetype LongestNote = 10'000'000;
+} // namespace
+
 void MainWindow::bindNote() {
     NoteBinding& note = m_session.notes();
+    m_note->setMaxLength(LongestNote);
+    connect(m_note, &TextBox::insertionRefused, this, [this](qsizetype length) {
+        m_ui.message(tr("The note would be %L1 characters long, and a note holds at most %L2 "
+                        "characters: nothing was added to it.")
+                         .arg(length)
+                         .arg(LongestNote),
+                     MsgIcon::Exclamation);
+    });
     connect(m_note, &QPlainTextEdit::textChanged, &m_session, [this, &note] {
         if (!m_fillingNote)
             note.edit(m_note->text());

@@ -21,11 +21,40 @@ public:
 
     void setColors(const QColor& foreColor, const QColor& backColor);
 
+    // The longest text the reader may make (0: no limit). A paste, a drop or a key that would
+    // make the text longer is refused: the text stays as it was and insertionRefused() tells
+    // how long it would have been. A longer text given by setText() is shown whole.
+    void setMaxLength(qsizetype length) { m_maxLength = length; }
+    qsizetype maxLength() const { return m_maxLength; }
+
+    // Lines wrap between words, and a word wider than the box is broken where it must be.
+    // Qt lays such a word out in the square of its length, so while the text holds a run of
+    // more than this many characters with no place to break a line, lines wrap at the box's
+    // edge wherever it falls, inside words too, until the next setText().
+    static constexpr qsizetype LongestUnbrokenRun = 10000;
+    bool wrapsAnywhere() const { return m_wrapsAnywhere; }
+
+signals:
+    // Queued: a refusal may come from inside a mouse press (a middle-button paste).
+    void insertionRefused(qsizetype refusedLength);
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     int toWidget(int pos) const;
     int fromWidget(int pos) const;
     void takeEditedText();
+    // True (and told) when inserting `inserted` over the selection would pass the limit.
+    bool refuses(const QString& inserted);
+    static bool needsWrappingAnywhere(const QString& text);
+    void setWrapsAnywhere(bool anywhere);
+    void keepLongParagraphsShaped();
 
     QString m_text;
     bool m_settingText = false;
+    qsizetype m_maxLength = 0;
+    bool m_wrapsAnywhere = false;
+    QTextOption::WrapMode m_usualWrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };

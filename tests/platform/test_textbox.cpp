@@ -2,6 +2,9 @@
 
 #include "platform/TextBox.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 
 // The text box speaks CR LF text; the widget underneath only knows LF.
@@ -13,6 +16,10 @@ private slots:
     void selectionAfterOddLineBreaksMarksTheSameText_data();
     void selectionAfterOddLineBreaksMarksTheSameText();
     void typedTextComesBackWithCrLfAndUnchangedCharacters();
+    void insertionPastTheLimitIsRefused_data();
+    void insertionPastTheLimitIsRefused();
+    void longUnbrokenRunWrapsAnywhere_data();
+    void longUnbrokenRunWrapsAnywhere();
 };
 
 void TextBoxTest::selectionCountsCrLf_data() {
@@ -70,6 +77,99 @@ void TextBoxTest::typedTextComesBackWithCrLfAndUnchangedCharacters() {
     QTest::keyClicks(&box, "x&<");
     // The no-break space, the euro sign and the old line end stay as they were.
     QCOMPARE(box.text(), stored + "\r\nx&<");
+}
+
+void TextBoxTest::insertionPastTheLimitIsRefused_data() {
+    QTest::addColumn<QString>("how"); // "paste" or "type"
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<int>("selectedLength"); // of the end of "Note one"
+    QTest::addColumn<int>("refusedLength");  // 0: taken
+    // "Note one" is 8 of the 10 characters the box takes.
+    QTest::newRow("paste up to the limit") << "paste"
+                                           << "ab" << 0 << 0;
+    QTest::newRow("paste one past it") << "paste"
+                                       << "abc" << 0 << 11;
+    QTest::newRow("paste of a line break, as CR LF") << "paste"
+                                                     << "a\nb" << 0 << 12;
+    QTest::newRow("paste over a selection") << "paste"
+                                            << "abcde" << 3 << 0;
+    QTest::newRow("typing up to the limit") << "type"
+                                            << "xy" << 0 << 0;
+    QTest::newRow("typing past it") << "type"
+                                    << "xyz" << 0 << 11;
+    QTest::newRow("Return past it") << "type"
+                                    << "x\r" << 0 << 11;
+}
+
+// A paste that would make the text too long is refused whole, never cut.
+void TextBoxTest::insertionPastTheLimitIsRefused() {
+    QFETCH(QString, how);
+    QFETCH(QString, inserted);
+    QFETCH(int, selectedLength);
+    QFETCH(int, refusedLength);
+    TextBox box;
+    box.setMaxLength(10);
+    const QString before = QStringLiteral("Note one");
+    box.setText(before);
+    box.select(int(before.size()) - selectedLength, selectedLength);
+    QSignalSpy refused(&box, &TextBox::insertionRefused);
+    if (how == "paste") {
+        QGuiApplication::clipboard()->setText(inserted);
+        box.paste();
+    } else {
+        for (const QChar c : inserted)
+            QTest::sendKeyEvent(QTest::Click, &box, c == '\r' ? Qt::Key_Return : Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+    }
+    QString taken = inserted;
+    taken.replace("\n", "\r\n");
+    const QString after = before.left(before.size() - selectedLength) + taken;
+    if (refusedLength == 0) {
+        QCOMPARE(box.text(), after);
+        QVERIFY(refused.isEmpty());
+    } else {
+        QVERIFY(box.text().size() <= 10);
+        QVERIFY(after.startsWith(box.text()));
+        QTRY_COMPARE(refused.size(), 1); // queued
+        QCOMPARE(refused.first().first().value<qsizetype>(), qsizetype(refusedLength));
+    }
+}
+
+void TextBoxTest::longUnbrokenRunWrapsAnywhere_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anywhere");
+    const qsizetype longest = TextBox::LongestUnbrokenRun;
+    QTest::newRow("words") << QString("many words ").repeated(5000) << false;
+    QTest::newRow("a run short enough") << QString(longest - 10, 'x') + " and more" << false;
+    QTest::newRow("a run too long") << "a note " + QString(longest + 1, 'x') << true;
+    QTest::newRow("long runs between line breaks")
+        << (QString(longest - 10, 'x') + "\r\n").repeated(3) << false;
+}
+
+// Mended fault: a paste of 5 MB with no place to break a line laid the box out for minutes.
+void TextBoxTest::longUnbrokenRunWrapsAnywhere() {
+    QFETCH(QString, text);
+    QFETCH(bool, anywhere);
+    TextBox box;
+    box.resize(300, 100);
+    box.setText(text);
+    QCOMPARE(box.wrapsAnywhere(), anywhere);
+    QCOMPARE(box.wordWrapMode(),
+             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Pasted: the box wraps anywhere before it lays the text out, also after the run is
+    // deleted (an undo brings it back), until it is given another text.
+    box.setText(QString());
+    QGuiApplication::clipboard()->setText(text);
+    box.paste();
+    QCOMPARE(box.wrapsAnywhere(), anywhere);
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    box.undo();
+    QCOMPARE(box.text(), text);
+    QCOMPARE(box.wrapsAnywhere(), anywhere);
+    box.setText("a short note");
+    QVERIFY(!box.wrapsAnywhere());
+    QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 ORRINDEL_TEST_MAIN(TextBoxTest)
