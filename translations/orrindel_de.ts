@@ -591,6 +591,10 @@ Trotzdem fortfahren?</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>The note would be %L1 characters long, and a note holds at most %L2 characters: nothing was added to it.</source>
+        <translation>Die Notiz wäre %L1 Zeichen lang, eine Notiz fasst aber höchstens %L2 Zeichen: es wurde nichts eingefügt.</translation>
+    </message>
 </context>
 <context>
     <name>MovingBar</name>
