@@ -147,6 +147,8 @@ private:
     QAction* m_exitAction = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_copyWithReferenceAction = nullptr;
+    QAction* m_noteHistoryAction = nullptr;
+    QAction* m_findAllAction = nullptr;
     QAction* m_tempWindowAction = nullptr;
     QAction* m_headersAction = nullptr;
     QAction* m_noteWindowAction = nullptr;

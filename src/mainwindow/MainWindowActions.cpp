@@ -5,6 +5,7 @@
 #include "bookmarks/BookmarksFeature.h"
 #include "feast/FeastFeature.h"
 #include "mainwindow/MainWindow.h"
+#include "notes/NoteHistoryFeature.h"
 #include "notes/NotesFileCommands.h"
 #include "options/OptionsFeature.h"
 #include "output/OutputFeature.h"
@@ -40,10 +41,11 @@ void MainWindow::createActions() {
     m_exportNotesAction->setObjectName("mnuFileExportNotes");
     connect(m_exportNotesAction, &QAction::triggered, this,
             [this] { exportAllNotes(m_session, m_ui); });
+    auto* noteHistory = new NoteHistoryFeature(m_session, m_ui, this);
     m_importNotesAction = new QAction(tr("&Import Notes from Another Book..."), this);
     m_importNotesAction->setObjectName("mnuFileImportNotes");
     connect(m_importNotesAction, &QAction::triggered, this,
-            [this] { importNotesFromAnotherBook(m_session, m_ui); });
+            [this, noteHistory] { importNotesFromAnotherBook(m_session, m_ui, noteHistory); });
     m_exitAction = newAction(this, "mnuFile", 4, tr("E&xit"), QKeySequence("Ctrl+X"));
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
@@ -54,6 +56,11 @@ void MainWindow::createActions() {
     m_copyWithReferenceAction->setShortcut(QKeySequence("Ctrl+Shift+C"));
     connect(m_copyWithReferenceAction, &QAction::triggered, m_output,
             &OutputFeature::copySelectionWithReference);
+    m_noteHistoryAction = new QAction(tr("Note &History..."), this);
+    m_noteHistoryAction->setObjectName("mnuEditNoteHistory");
+    m_noteHistoryAction->setShortcut(QKeySequence("Ctrl+Shift+H"));
+    connect(m_noteHistoryAction, &QAction::triggered, noteHistory,
+            &NoteHistoryFeature::showHistory);
 
     m_tempWindowAction =
         newAction(this, "mnuView", 0, tr("&This text in new window..."), QKeySequence("Ctrl+N"));
@@ -120,6 +127,8 @@ void MainWindow::createMenus() {
     edit->setObjectName("mnuEditMenu");
     edit->addAction(m_copyAction);
     edit->addAction(m_copyWithReferenceAction);
+    edit->addSeparator();
+    edit->addAction(m_noteHistoryAction);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName("mnuViewMenu");

@@ -3,6 +3,7 @@
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
 #include "book/FileExists.h"
+#include "notes/NoteHistoryFeature.h"
 #include "notes/NotesTransfer.h"
 #include "output/TextFile.h"
 #include "platform/Ui.h"
@@ -78,7 +79,7 @@ void exportAllNotes(ReadingSession& session, Ui& ui) {
     writeTextFile(*path, text.toUtf8(), ui);
 }
 
-void importNotesFromAnotherBook(ReadingSession& session, Ui& ui) {
+void importNotesFromAnotherBook(ReadingSession& session, Ui& ui, NoteHistoryFeature* history) {
     BookDatabase* book = session.database();
     if (!book)
         return;
@@ -100,7 +101,8 @@ void importNotesFromAnotherBook(ReadingSession& session, Ui& ui) {
                 return;
             keepOwn = answer == ImportAnswer::KeepThisBooks;
         }
-        const int taken = applyNotesImport(book->forWriting(), plan, keepOwn);
+        const auto write = [&] { return applyNotesImport(book->forWriting(), plan, keepOwn); };
+        const int taken = history ? history->keepImport(plan, keepOwn, write) : write();
         // The note box shows an imported note of the current section at once.
         session.notes().followCurrentRecord();
         ui.message(takenMessage(taken, plan.missingSections), MsgIcon::Information);

@@ -1,6 +1,7 @@
 #pragma once
 // File > "Export All Notes..." and "Import Notes from Another Book...": the reader's notes
 // saved as one text file, and the notes of an older copy of the book taken into this one.
+class NoteHistoryFeature;
 class ReadingSession;
 class Ui;
 
@@ -12,4 +13,6 @@ void exportAllNotes(ReadingSession& session, Ui& ui);
 // Where both books have different notes, the reader is told how many sections that is and
 // chooses once for all: keep this book's, take the other's, or cancel (nothing written). The
 // end says how many notes were taken, and how many belong to sections this book does not have.
-void importNotesFromAnotherBook(ReadingSession& session, Ui& ui);
+// The notes it replaces and writes go into the note history, when one is given.
+void importNotesFromAnotherBook(ReadingSession& session, Ui& ui,
+                                NoteHistoryFeature* history = nullptr);

@@ -188,6 +188,8 @@ void NoteBinding::writeChecked(Recordset::Bookmark record, Unsaved& note) {
                 if (inBook != note.text)
                     store(record, note.text);
                 transaction.commit();
+                if (inBook != note.text)
+                    emit noteStored(record, inBook, note.text);
                 note.before = note.text;
                 return;
             }

@@ -79,6 +79,8 @@ signals:
     // The box must show this text (a new record's note, or the one space of the rule).
     void textReplaced(const QString& text);
     void editableChanged(bool editable);
+    // A note reached the book: `before` is what its record held until then.
+    void noteStored(Recordset::Bookmark record, const QString& before, const QString& after);
 
 private:
     enum class Telling { Always, OncePerFailure };
