@@ -95,6 +95,10 @@ void MainWindow::createActions() {
     m_findNoteAction =
         newAction(this, "mnuTools", 3, tr("&Find Your Note..."), QKeySequence("Ctrl+Y"));
     connect(m_findNoteAction, &QAction::triggered, this, &MainWindow::findYourNote);
+    m_findAllAction = new QAction(tr("Find &All..."), this);
+    m_findAllAction->setObjectName("mnuToolsFindAll");
+    m_findAllAction->setShortcut(QKeySequence("Ctrl+Shift+F"));
+    connect(m_findAllAction, &QAction::triggered, m_search, &SearchFeature::showFindAll);
     m_gotoAction = newAction(this, "mnuTools", 4, tr("&Goto Page..."), QKeySequence("F5"));
     connect(m_gotoAction, &QAction::triggered, m_search, &SearchFeature::showGoto);
     m_feastAction = newAction(this, "mnuTools", 6, tr("&Feast Preparation Wizard..."));
@@ -151,6 +155,7 @@ void MainWindow::createMenus() {
     tools->setObjectName("mnuToolsMenu");
     tools->addAction(m_optionsAction);
     tools->addSeparator();
+    tools->addAction(m_findAllAction);
     tools->addAction(m_findNoteAction);
     tools->addAction(m_gotoAction);
     tools->addSeparator();

@@ -279,6 +279,19 @@ bool ReadingSession::findOnPage(const QString& locate, int selectionStart) {
     return true;
 }
 
+bool ReadingSession::goToFound(Recordset::Bookmark record, const QString& text) {
+    setFindText(text);
+    try {
+        m_book.setBookmark(record);
+    } catch (const std::exception& e) {
+        m_ui.message(errorText(e), MsgIcon::None);
+        return false;
+    }
+    if (const auto found = findInText(m_pageText, text, 0, m_preferences.ignoreAccents))
+        emit selectionRequested(found->start, found->length);
+    return true;
+}
+
 // --- navigation ---
 
 void ReadingSession::pageSearch(double page) {

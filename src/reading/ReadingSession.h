@@ -92,6 +92,9 @@ public:
     // Looks for `locate` on the page after the selection that starts at selectionStart and
     // selects it. False when the selection starts at the first character or nothing is found.
     bool findOnPage(const QString& locate, int selectionStart);
+    // Makes a section found elsewhere (Find All) current, with `text` the find text and
+    // selected on the page as a find shows it. False when the engine failed (told).
+    bool goToFound(Recordset::Bookmark record, const QString& text);
 
     // --- navigation ---
     // The page scroll bar: refused in a query; a page without sections leads to the next

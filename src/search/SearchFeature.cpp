@@ -3,6 +3,7 @@
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
 #include "reading/ReadingSession.h"
+#include "search/FindAllWindow.h"
 #include "search/GotoDialog.h"
 #include "search/HeadersWindow.h"
 #include "search/QueryDialog.h"
@@ -41,4 +42,11 @@ void SearchFeature::showGoto() {
     if (!m_goto || !m_goto->isVisible())
         m_goto = new GotoDialog(m_session, m_ui, m_parent);
     bringToFront(m_goto);
+}
+
+void SearchFeature::showFindAll() {
+    if (!m_findAll || !m_findAll->isVisible())
+        m_findAll = new FindAllWindow(m_session, m_ui, m_parent);
+    bringToFront(m_findAll);
+    m_findAll->focusSearchText();
 }

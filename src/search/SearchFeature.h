@@ -1,9 +1,10 @@
 #pragma once
 // The finding windows: the query dialog and the go-to-page dialog (one of each at a time), and
-// the headers index, built afresh at each opening.
+// the headers index, built afresh at each opening, and Find All (one at a time).
 #include <QObject>
 #include <QPointer>
 
+class FindAllWindow;
 class GotoDialog;
 class HeadersWindow;
 class QueryDialog;
@@ -19,6 +20,7 @@ public:
     void showQuery();
     void showHeaders();
     void showGoto();
+    void showFindAll();
 
 private:
     ReadingSession& m_session;
@@ -27,4 +29,5 @@ private:
     QPointer<QueryDialog> m_query;
     QPointer<HeadersWindow> m_headers;
     QPointer<GotoDialog> m_goto;
+    QPointer<FindAllWindow> m_findAll;
 };

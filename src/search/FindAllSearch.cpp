@@ -1,0 +1,157 @@
+#include "search/FindAllSearch.h"
+
+#include "book/BookError.h"
+#include "book/JetLike.h"
+#include "book/JetSql.h"
+#include "platform/Sqlite.h"
+#include "reading/SearchText.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <sqlite3.h>
+
+// The thread and what it shares with the main thread, under the mutex.
+struct FindAllSearch::Worker {
+    QString bookPath;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<std::pair<quint64, FindAllRequest>> pending;
+    bool stopping = false;
+    // The newest search asked for: a statement of an older one stops at its next step.
+    std::atomic<quint64> wanted{0};
+    std::thread thread;
+
+    // Only the thread's own.
+    std::unique_ptr<SqliteDatabase> db;
+    JetMatchOptions options;
+};
+
+namespace {
+// SQLite asks this every few thousand steps of a statement: a newer search stops it.
+int progress(void* context) {
+    const auto* run = static_cast<std::pair<const std::atomic<quint64>*, quint64>*>(context);
+    return run->first->load() != run->second ? 1 : 0;
+}
+
+QString describe(const std::exception& e) {
+    if (const auto* book = dynamic_cast<const BookError*>(&e))
+        return book->description();
+    return QString::fromStdString(e.what());
+}
+} // namespace
+
+FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
+    : QObject(parent), m_worker(std::make_unique<Worker>()) {
+    Worker& w = *m_worker;
+    w.bookPath = std::move(bookPath);
+    w.thread = std::thread([this, &w] {
+        for (;;) {
+            std::pair<quint64, FindAllRequest> job;
+            {
+                std::unique_lock<std::mutex> lock(w.mutex);
+                w.wake.wait(lock, [&w] { return w.stopping || w.pending; });
+                if (w.stopping)
+                    return;
+                job = std::move(*w.pending);
+                w.pending.reset();
+            }
+            const quint64 generation = job.first;
+            const FindAllRequest& request = job.second;
+            std::pair<const std::atomic<quint64>*, quint64> run{&w.wanted, generation};
+            try {
+                if (!w.db) {
+                    w.db = std::make_unique<SqliteDatabase>(w.bookPath,
+                                                            SqliteDatabase::Mode::ReadOnly);
+                    registerJetFunctions(w.db->handle(), &w.options);
+                }
+                w.options.ignoreAccents = request.ignoreAccents;
+                const JetCondition source = parseJetSource(request.recordSource);
+                const JetCondition find = parseJetCriteria(findCriteria(request.text));
+                QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE ");
+                if (!source.sql.isEmpty())
+                    sql += QLatin1Char('(') + source.sql + QStringLiteral(") AND ");
+                sql += QLatin1Char('(') + find.sql + QStringLiteral(") ORDER BY rowid");
+                sqlite3_progress_handler(w.db->handle(), 4000, progress, &run);
+                SqliteStatement select(*w.db, sql);
+                int p = 1;
+                for (const QVariant& v : source.params)
+                    select.bind(p++, v);
+                for (const QVariant& v : find.params)
+                    select.bind(p++, v);
+                QList<qint64> batch;
+                int batchLimit = FirstBatch;
+                QElapsedTimer sincePost;
+                sincePost.start();
+                while (select.step()) {
+                    batch.append(select.columnInt64(0));
+                    // At once when the first lines are there; then about once a frame.
+                    if (batch.size() >= batchLimit || sincePost.elapsed() >= 16) {
+                        post(generation, [this, batch] { emit found(batch); });
+                        batch.clear();
+                        batchLimit = 1 << 16;
+                        sincePost.restart();
+                    }
+                }
+                sqlite3_progress_handler(w.db->handle(), 0, nullptr, nullptr);
+                if (!batch.isEmpty())
+                    post(generation, [this, batch] { emit found(batch); });
+                post(generation, [this] {
+                    m_running = false;
+                    emit finished();
+                });
+            } catch (const std::exception& e) {
+                if (w.db)
+                    sqlite3_progress_handler(w.db->handle(), 0, nullptr, nullptr);
+                // A search given up for a newer one says nothing.
+                const QString reason = describe(e);
+                post(generation, [this, reason] {
+                    m_running = false;
+                    emit failed(reason);
+                });
+            }
+        }
+    });
+}
+
+FindAllSearch::~FindAllSearch() {
+    Worker& w = *m_worker;
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        w.stopping = true;
+        w.wanted = ~quint64(0); // a statement running stops
+    }
+    w.wake.notify_one();
+    w.thread.join();
+}
+
+void FindAllSearch::post(quint64 generation, std::function<void()> deliver) {
+    // Delivered in the main thread, and only while that search is still the one wanted.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, deliver = std::move(deliver)] {
+            if (generation == m_generation)
+                deliver();
+        },
+        Qt::QueuedConnection);
+}
+
+void FindAllSearch::start(const FindAllRequest& request) {
+    Worker& w = *m_worker;
+    const quint64 generation = ++m_generation;
+    m_running = true;
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        w.pending.emplace(generation, request);
+        w.wanted = generation;
+    }
+    w.wake.notify_one();
+}
+
+void FindAllSearch::cancel() {
+    Worker& w = *m_worker;
+    const quint64 generation = ++m_generation;
+    m_running = false;
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.pending.reset();
+    w.wanted = generation;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The search behind Find All: every section of the reader's record set whose text holds the
+// find text, in reading order, found on a thread of its own with its own connection to the
+// book, so that typing never waits for it. The sections come in batches as they are found; a
+// newer search cancels an older one, whose batches never arrive.
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+struct FindAllRequest {
+    QString text; // the find text as a find builds it (Whole Word's blanks included)
+    bool ignoreAccents = false;
+    QString recordSource; // "tblMain", or a query's SELECT: only its sections
+};
+
+class FindAllSearch : public QObject {
+    Q_OBJECT
+public:
+    explicit FindAllSearch(QString bookPath, QObject* parent = nullptr);
+    ~FindAllSearch() override;
+
+    // Starts a search; one that is still running is given up.
+    void start(const FindAllRequest& request);
+    void cancel();
+    bool running() const { return m_running; }
+
+    // A first batch as soon as this many sections are found, later ones larger.
+    static constexpr int FirstBatch = 50;
+
+signals:
+    // More sections, by rowid, in reading order.
+    void found(const QList<qint64>& rowids);
+    void finished();
+    // The search could not run (an unclosed "[" in the text, a book that cannot be read).
+    void failed(const QString& reason);
+
+private:
+    struct Worker;
+    void post(quint64 generation, std::function<void()> deliver);
+
+    std::unique_ptr<Worker> m_worker;
+    quint64 m_generation = 0; // the search whose results are wanted (the main thread's)
+    bool m_running = false;
+};

@@ -1,0 +1,252 @@
+#include "OpenWindow.h"
+#include "TestEnv.h"
+
+#include "MainWindowControls.h"
+#include "book/BookDatabase.h"
+#include "reading/SearchText.h"
+#include "search/FindAllResults.h"
+#include "search/FindAllSearch.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString LongBody = QString(100, u'a') + " grace " + QString(100, u'b');
+
+QList<SectionRow> findBook() {
+    return {
+        {501, "In the beginning", 1, "Romans"},
+        {502, "Grace be unto you, and peace", 1, "Romans"},
+        {503, LongBody, 2, "Romans"},
+        {504, "Disgraceful, but not the word", 2, "Romans"},
+        {505, "Nothing here", 3, "Romans"},
+        {506, "The café of grâce", 4, "Romans"},
+        {507, "grace, mercy and peace", 5, "Romans"},
+    };
+}
+
+// What a search finds, once it has finished.
+struct Finds {
+    QList<qint64> rowids;
+    QString failure;
+    int finished = 0;
+};
+
+void searchUntilDone(FindAllSearch& search, const FindAllRequest& request, Finds& finds) {
+    QObject context;
+    QObject::connect(&search, &FindAllSearch::found, &context,
+                     [&finds](const QList<qint64>& rowids) { finds.rowids += rowids; });
+    QObject::connect(&search, &FindAllSearch::finished, &context, [&finds] { ++finds.finished; });
+    QObject::connect(&search, &FindAllSearch::failed, &context,
+                     [&finds](const QString& reason) { finds.failure = reason; });
+    search.start(request);
+    QTRY_VERIFY(!search.running());
+}
+
+QStringList lines(const QListView* list) {
+    QStringList found;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        found << list->model()->index(row, 0).data().toString();
+    return found;
+}
+} // namespace
+
+// Tools > "Find All...": every section that holds a text, listed as the reader types.
+class FindAllTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { clearSettings(); }
+    void cleanup();
+
+    void lineShowsTheWordsAroundTheMatch_data();
+    void lineShowsTheWordsAroundTheMatch();
+    void searchFindsEverySectionInReadingOrder_data();
+    void searchFindsEverySectionInReadingOrder();
+    void aMalformedPatternIsReported();
+    void aNewerSearchCancelsAnOlderOne();
+    void windowListsAsTheReaderTypes();
+    void enterShowsTheSectionAndTheWindowStays();
+    void queryModeListsOnlyTheQuerysSections();
+    void comesBackWhenAnotherWindowIsActivated();
+
+private:
+    QDialog* openFindAll();
+    std::unique_ptr<MainWindow> main;
+};
+
+void FindAllTest::cleanup() {
+    main.reset();
+}
+
+QDialog* FindAllTest::openFindAll() {
+    main = startProgramOn(findBook());
+    scriptedUi->clear();
+    action(main.get(), "mnuToolsFindAll")->trigger();
+    return openWindow<QDialog>(main.get(), "frmFindAll");
+}
+
+void FindAllTest::lineShowsTheWordsAroundTheMatch_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("short text: all of it") << "Grace be unto you"
+                                           << "unto"
+                                           << " Page: 7  Grace be unto you";
+    QTest::newRow("the match in the middle")
+        << LongBody << "grace"
+        << " Page: 7  ..." + QString(32, u'a') + " grace " + QString(31, u'b') + "...";
+    QTest::newRow("a match near the start") << "grace " + QString(100, u'x') << "grace"
+                                            << " Page: 7  grace " + QString(64, u'x') + "...";
+    QTest::newRow("a match near the end") << QString(100, u'x') + " grace"
+                                          << "GRACE"
+                                          << " Page: 7  ..." + QString(64, u'x') + " grace";
+    QTest::newRow("line breaks as blanks") << "one\r\ntwo grace"
+                                           << "grace"
+                                           << " Page: 7  one  two grace";
+    QTest::newRow("a pattern: from the start") << "ab" + QString(80, u'c') << "a*c"
+                                               << " Page: 7  ab" + QString(68, u'c') + "...";
+}
+
+void FindAllTest::lineShowsTheWordsAroundTheMatch() {
+    QFETCH(QString, body);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(findAllLine(7, body, text, false), line);
+}
+
+void FindAllTest::searchFindsEverySectionInReadingOrder_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ignoreAccents");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QList<qint64>>("rowids");
+    const QString all = "tblMain";
+    QTest::newRow("any part") << "grace" << false << all << QList<qint64>{2, 3, 4, 7};
+    QTest::newRow("whole word") << " grace " << false << all << QList<qint64>{3};
+    QTest::newRow("accents kept") << "grace" << false << all << QList<qint64>{2, 3, 4, 7};
+    QTest::newRow("accents ignored") << "grace" << true << all << QList<qint64>{2, 3, 4, 6, 7};
+    QTest::newRow("within a query")
+        << "grace" << false << "SELECT * FROM tblMain WHERE body LIKE \"*peace*\""
+        << QList<qint64>{2, 7};
+    QTest::newRow("nowhere") << "absent" << false << all << QList<qint64>{};
+}
+
+void FindAllTest::searchFindsEverySectionInReadingOrder() {
+    QFETCH(QString, text);
+    QFETCH(bool, ignoreAccents);
+    QFETCH(QString, source);
+    QFETCH(QList<qint64>, rowids);
+    FindAllSearch search(writeBook(firstCandidateBookPath(), findBook()));
+    Finds finds;
+    searchUntilDone(search, {text, ignoreAccents, source}, finds);
+    QCOMPARE(finds.rowids, rowids);
+    QCOMPARE(finds.finished, 1);
+    QVERIFY(finds.failure.isEmpty());
+}
+
+void FindAllTest::aMalformedPatternIsReported() {
+    FindAllSearch search(writeBook(firstCandidateBookPath(), findBook()));
+    Finds finds;
+    searchUntilDone(search, {"[gr", false, "tblMain"}, finds);
+    QCOMPARE(finds.failure, QString("Invalid pattern string"));
+    QCOMPARE(finds.finished, 0);
+}
+
+void FindAllTest::aNewerSearchCancelsAnOlderOne() {
+    // A book in which an older search has much to do.
+    QList<SectionRow> rows;
+    for (int i = 0; i < 20000; ++i)
+        rows.append({i + 1, QString("section %1 of many").arg(i), 1 + i / 100, "Romans"});
+    rows.append({99999, "the last one is odd", 269, "Romans"});
+    FindAllSearch search(writeBook(firstCandidateBookPath(), rows));
+    search.start({"section", false, "tblMain"});
+    Finds finds;
+    searchUntilDone(search, {"odd", false, "tblMain"}, finds);
+    QCOMPARE(finds.rowids, QList<qint64>{20001});
+    QCOMPARE(finds.finished, 1);
+}
+
+void FindAllTest::windowListsAsTheReaderTypes() {
+    QDialog* window = openFindAll();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QString("Find All"));
+    auto* text = child<QLineEdit>(window, "txtFindAll");
+    auto* list = child<QListView>(window, "lstFindAll");
+    auto* count = child<QLabel>(window, "lblFindAllCount");
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QVERIFY(child<QRadioButton>(window, "optFindAll(1)")->isChecked());
+    QTest::keyClicks(text, "grace");
+    QTRY_COMPARE(count->text(), QString("4 sections hold the text"));
+    QCOMPARE(lines(list), (QStringList{" Page: 1  Grace be unto you, and peace",
+                                       findAllLine(2, LongBody, "grace", false),
+                                       " Page: 2  Disgraceful, but not the word",
+                                       " Page: 5  grace, mercy and peace"}));
+    QCOMPARE(list->currentIndex().row(), 0);
+    // Whole Word: the list follows the choice.
+    child<QRadioButton>(window, "optFindAll(0)")->click();
+    QTRY_COMPARE(count->text(), QString("1 section holds the text"));
+    // A text found nowhere, and no text at all.
+    text->setText("absent");
+    QTRY_COMPARE(count->text(), QString("No section holds the text"));
+    text->clear();
+    QTRY_COMPARE(count->text(), QString());
+    QCOMPARE(list->model()->rowCount(), 0);
+}
+
+void FindAllTest::enterShowsTheSectionAndTheWindowStays() {
+    QDialog* window = openFindAll();
+    QVERIFY(window);
+    auto* text = child<QLineEdit>(window, "txtFindAll");
+    auto* list = child<QListView>(window, "lstFindAll");
+    QTest::keyClicks(text, "peace");
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    QTest::keyClick(text, Qt::Key_Down); // the arrows walk the list from the text box
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(main->book().field("ID").toLongLong(), 507);
+    QCOMPARE(txtMain(main)->selText(), QString("peace"));
+    QCOMPARE(txtMain(main)->selStart(), int(QString("grace, mercy and ").size()));
+    QCOMPARE(txtFind(main)->text(), QString("peace")); // Find Next goes on from here
+    QVERIFY(window->isVisible());
+    // A double click on a line does the same.
+    const QModelIndex first = list->model()->index(0, 0);
+    list->setCurrentIndex(first);
+    emit list->doubleClicked(first);
+    QCOMPARE(main->book().field("ID").toLongLong(), 502);
+    QVERIFY(window->isVisible());
+    QVERIFY(scriptedUi->messages.isEmpty());
+}
+
+void FindAllTest::queryModeListsOnlyTheQuerysSections() {
+    QDialog* window = openFindAll();
+    QVERIFY(window);
+    auto* text = child<QLineEdit>(window, "txtFindAll");
+    auto* list = child<QListView>(window, "lstFindAll");
+    QTest::keyClicks(text, "grace");
+    QTRY_COMPARE(list->model()->rowCount(), 4);
+    // The query's result: the list follows it at once.
+    QVERIFY(main->session().applyQuery("SELECT * FROM tblMain WHERE body LIKE \"*peace*\"", "peace",
+                                       QueryReport::Count));
+    QTRY_COMPARE(lines(list), (QStringList{" Page: 1  Grace be unto you, and peace",
+                                           " Page: 5  grace, mercy and peace"}));
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Enter);
+    QCOMPARE(main->book().field("ID").toLongLong(), 507);
+    main->session().returnToWholeBook();
+    QTRY_COMPARE(list->model()->rowCount(), 4);
+}
+
+void FindAllTest::comesBackWhenAnotherWindowIsActivated() {
+    QPointer<QDialog> window = openFindAll();
+    QTRY_VERIFY(QApplication::activeWindow() == window);
+    main->activateWindow();
+    QTRY_COMPARE(scriptedUi->beeps, 1);
+    QTRY_VERIFY(QApplication::activeWindow() == window);
+}
+
+ORRINDEL_TEST_MAIN(FindAllTest)
+#include "test_search_findall.moc"
