@@ -233,7 +233,7 @@ void NoteHistoryTest::importKeepsTheNotesItReplaces() {
     NoteHistoryFeature feature(*session, *scriptedUi, nullptr,
                                m_dir.filePath("import/history.sqlite"));
     scriptedUi->openFileAnswers.enqueue(other);
-    scriptedUi->answers.enqueue(MsgAnswer::No); // take the other book's notes where both have one
+    scriptedUi->choiceAnswers.enqueue(1); // take the other book's notes where both have one
     importNotesFromAnotherBook(*session, *scriptedUi, &feature);
     QCOMPARE(storedNote(1000).toString(), QString("theirs"));
     const QString key = NoteHistory::bookKey(session->database()->path());
