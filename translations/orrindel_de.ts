@@ -366,6 +366,57 @@ Trotzdem fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>FindAllWindow</name>
+    <message>
+        <source>Find All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;what:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to find in every section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole Word</source>
+        <translation type="unfinished">Ganzes Wort</translation>
+    </message>
+    <message>
+        <source>Any Part</source>
+        <translation type="unfinished">Wortteil</translation>
+    </message>
+    <message>
+        <source>Sections that hold the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page and the words around the text in each section; Enter shows the selected one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of sections found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No section holds the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 section holds the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sections hold the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>Text to look for</source>
@@ -595,6 +646,14 @@ Trotzdem fortfahren?</translation>
         <source>The note would be %L1 characters long, and a note holds at most %L2 characters: nothing was added to it.</source>
         <translation>Die Notiz wäre %L1 Zeichen lang, eine Notiz fasst aber höchstens %L2 Zeichen: es wurde nichts eingefügt.</translation>
     </message>
+    <message>
+        <source>Note &amp;History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;All...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MovingBar</name>
@@ -687,6 +746,70 @@ Welche Notiz möchten Sie behalten?</translation>
     <message>
         <source>the program was ended while it asked which note to keep</source>
         <translation>das Programm wurde beendet, während es fragte, welche Notiz bleiben soll</translation>
+    </message>
+</context>
+<context>
+    <name>NoteHistoryFeature</name>
+    <message>
+        <source>The history of your notes could not be written: %1<byte value="xd"/>
+<byte value="xd"/>
+Your notes are still saved in the book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history of your notes could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your note could not be saved:<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished">Ihre Notiz konnte nicht gespeichert werden:<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>NoteHistoryWindow</name>
+    <message>
+        <source>Note History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This section&apos;s note has no earlier version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier &amp;versions of this section&apos;s note, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When each version was written and its opening words; Enter restores the chosen one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Text of the chosen version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text of the chosen version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
