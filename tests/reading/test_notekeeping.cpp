@@ -10,6 +10,7 @@
 #include "reading/UnsavedNotes.h"
 #include "settings/Preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
@@ -73,6 +74,7 @@ private slots:
     void refusedNoteSurvivesEveryMove();
     void endWhileAMessageIsOpen_data();
     void endWhileAMessageIsOpen();
+    void fileThatCannotBeWrittenLeavesTheTextOnStandardError();
     void nextStartOffersTheKeptNotes();
     void changedInTheBookMeanwhile_data();
     void changedInTheBookMeanwhile();
@@ -224,6 +226,29 @@ void NoteKeepingTest::endWhileAMessageIsOpen() {
                      told.contains("typed while locked"),
                  qPrintable(told));
     }
+}
+
+void NoteKeepingTest::fileThatCannotBeWrittenLeavesTheTextOnStandardError() {
+    // A folder where the file should be: it cannot be written.
+    QVERIFY(QDir().mkpath(unsavedNotesPath()));
+    session = openSessionOn(simpleSections(3), preferences);
+    auto other = otherProgram();
+    other->exec("BEGIN IMMEDIATE");
+    session->notes().edit("only on standard error");
+    scriptedUi->clear();
+    StandardErrorCapture stderrText;
+    session->finish();
+    const QString told = stderrText.text();
+    other->exec("ROLLBACK");
+    QVERIFY(QDir().rmdir(unsavedNotesPath()));
+    QVERIFY2(told.contains("The note of section 1000 could not be saved (database is locked), "
+                           "nor kept in ") &&
+                 told.contains("only on standard error"),
+             qPrintable(told));
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QVERIFY2(scriptedUi->messages[0].text.contains("their text has been written to standard "
+                                                   "error"),
+             qPrintable(scriptedUi->messages[0].text));
 }
 
 void NoteKeepingTest::nextStartOffersTheKeptNotes() {
