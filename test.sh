@@ -22,6 +22,9 @@ packages+=(dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi)
 packages+=(fonts-liberation2)
 # The validators of the installed menu entry and metadata (the install test).
 packages+=(desktop-file-utils appstream)
+# The checker of the Debian package against Debian's policy, and what CPack needs to make it
+# (the package test).
+packages+=(lintian dpkg-dev file)
 # lupdate, which collects the program's texts for translators (the translations test); Qt's
 # LinguistTools for CMake, which compiles the translations; Qt's own translations.
 packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)

@@ -1,7 +1,9 @@
 // A new reader's first run of the installed program: no book anywhere and an empty home.
 #include "DesktopSession.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,6 +27,14 @@ private:
     static bool install(const QString& prefix, QString* output);
 };
 
+namespace {
+QByteArray fileDigest(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
+} // namespace
+
 bool DesktopFirstRunTest::install(const QString& prefix, QString* output) {
     QProcess cmake;
     cmake.setProcessChannelMode(QProcess::MergedChannels);
@@ -44,6 +54,7 @@ void DesktopFirstRunTest::newReaderReadsTheSampleBookAndKeepsANote() {
     if (!QFileInfo::exists(sample))
         QSKIP("this build made no sample book (the bible program is missing)");
 
+    const QByteArray shippedDigest = fileDigest(sample);
     ProgramRun run(x(), prefix.filePath("bin/orrindel"));
     run.writesNoBook();
     // No system folder holds a book or a sample either: what the program finds is its own.
@@ -65,8 +76,7 @@ void DesktopFirstRunTest::newReaderReadsTheSampleBookAndKeepsANote() {
     run.key("ctrl+x");
     QVERIFY(run.waitForExit());
     QCOMPARE(run.note(10001).trimmed(), QString("My first note"));
-    QVERIFY(QFileInfo(sample).isFile());
-    QVERIFY(!(QFileInfo(sample).permissions() & QFile::WriteOwner));
+    QCOMPARE(fileDigest(sample), shippedDigest);
 }
 
 namespace {

@@ -34,11 +34,15 @@ expect_file bin/orrindel
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/orrindel" --version)
 [ "$got" = "Orrindel $version" ] || fail "orrindel --version printed '$got'"
 
-# The sample book a new reader starts on, read-only where it is installed.
-sample=share/orrindel/sample/mirval.mdb
+# The sample book a new reader starts on.
 if [ -e "$build/sample/mirval.mdb" ]; then
-    expect_file "$sample"
-    [ "$(stat -c %a "$prefix/$sample")" = 444 ] || fail "$sample is not read-only"
+    expect_file share/orrindel/sample/mirval.mdb
+fi
+expect_file share/man/man1/orrindel.1.gz
+expect_file share/doc/orrindel/copyright
+expect_file share/doc/orrindel/changelog.gz
+if [ -e "$build/translations/orrindel_de.qm" ]; then
+    expect_file share/orrindel/translations/orrindel_de.qm
 fi
 
 desktop=share/applications/$id.desktop
