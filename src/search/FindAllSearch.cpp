@@ -3,11 +3,16 @@
 #include "book/BookError.h"
 #include "book/JetLike.h"
 #include "book/JetSql.h"
+#include "book/SearchFolding.h"
+#include "book/TextFilter.h"
 #include "platform/Sqlite.h"
 #include "reading/SearchText.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <sqlite3.h>
 
 // The thread and what it shares with the main thread, under the mutex.
@@ -31,6 +36,33 @@ namespace {
 int progress(void* context) {
     const auto* run = static_cast<std::pair<const std::atomic<quint64>*, quint64>*>(context);
     return run->first->load() != run->second ? 1 : 0;
+}
+
+// Where most of the book may hold the text, one pass is quicker than many short ones.
+constexpr double MostFilteredShare = 0.5;
+
+// The rowid ranges that may hold a section the find matches, in reading order: what the text
+// filter lets through, or the whole book.
+std::vector<std::pair<qint64, qint64>> searchedRanges(const JetCondition& find,
+                                                      const TextFilter* filter) {
+    const std::vector<std::pair<qint64, qint64>> whole{
+        {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}};
+    if (!filter || find.params.size() != 1)
+        return whole;
+    std::vector<std::string> literals;
+    try {
+        // The filter holds the text without accents and apostrophe styles.
+        literals = JetLikePattern(foldForSearch(find.params[0].toString())).literalRuns();
+    } catch (const BookError&) {
+        return whole; // the engine reports the pattern
+    }
+    if (std::none_of(literals.cbegin(), literals.cend(),
+                     [](const std::string& run) { return run.size() >= 3; }))
+        return whole;
+    const TextFilter::Blocks blocks = filter->candidates(literals);
+    if (TextFilter::share(blocks) > MostFilteredShare)
+        return whole;
+    return filter->ranges(blocks);
 }
 
 QString describe(const std::exception& e) {
@@ -67,29 +99,48 @@ FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
                 w.options.ignoreAccents = request.ignoreAccents;
                 const JetCondition source = parseJetSource(request.recordSource);
                 const JetCondition find = parseJetCriteria(findCriteria(request.text));
-                QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE ");
+                QString sql =
+                    QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? AND ");
                 if (!source.sql.isEmpty())
                     sql += QLatin1Char('(') + source.sql + QStringLiteral(") AND ");
                 sql += QLatin1Char('(') + find.sql + QStringLiteral(") ORDER BY rowid");
                 sqlite3_progress_handler(w.db->handle(), 4000, progress, &run);
-                SqliteStatement select(*w.db, sql);
-                int p = 1;
-                for (const QVariant& v : source.params)
-                    select.bind(p++, v);
-                for (const QVariant& v : find.params)
-                    select.bind(p++, v);
                 QList<qint64> batch;
                 int batchLimit = FirstBatch;
                 QElapsedTimer sincePost;
                 sincePost.start();
-                while (select.step()) {
-                    batch.append(select.columnInt64(0));
-                    // At once when the first lines are there; then about once a frame.
-                    if (batch.size() >= batchLimit || sincePost.elapsed() >= 16) {
-                        post(generation, [this, batch] { emit found(batch); });
-                        batch.clear();
-                        batchLimit = 1 << 16;
-                        sincePost.restart();
+                {
+                    // One read lock for all the ranges; the statement ends first.
+                    w.db->exec(QStringLiteral("BEGIN"));
+                    const auto end = qScopeGuard([&w] {
+                        try {
+                            w.db->exec(QStringLiteral("COMMIT"));
+                        } catch (const SqliteError&) {
+                            // Nothing was written: the read ends all the same.
+                        }
+                    });
+                    SqliteStatement select(*w.db, sql);
+                    int p = 3;
+                    for (const QVariant& v : source.params)
+                        select.bind(p++, v);
+                    for (const QVariant& v : find.params)
+                        select.bind(p++, v);
+                    for (const auto& [first, last] : searchedRanges(find, request.filter.get())) {
+                        select.reset();
+                        select.bind(1, QVariant(first));
+                        select.bind(2, QVariant(last));
+                        while (select.step()) {
+                            batch.append(select.columnInt64(0));
+                            // At once when the first lines are there; then about once a frame.
+                            if (batch.size() >= batchLimit || sincePost.elapsed() >= 16) {
+                                post(generation, [this, batch] { emit found(batch); });
+                                batch.clear();
+                                batchLimit = 1 << 16;
+                                sincePost.restart();
+                            }
+                        }
+                        if (w.wanted.load() != generation)
+                            throw SqliteError(QStringLiteral("interrupted"));
                     }
                 }
                 sqlite3_progress_handler(w.db->handle(), 0, nullptr, nullptr);

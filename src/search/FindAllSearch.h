@@ -13,10 +13,14 @@
 #include <optional>
 #include <thread>
 
+class TextFilter;
+
 struct FindAllRequest {
     QString text; // the find text as a find builds it (Whole Word's blanks included)
     bool ignoreAccents = false;
     QString recordSource; // "tblMain", or a query's SELECT: only its sections
+    // The book's text filter when it is read: the search then skips what cannot hold the text.
+    std::shared_ptr<const TextFilter> filter;
 };
 
 class FindAllSearch : public QObject {

@@ -163,7 +163,8 @@ void FindAllWindow::search() {
         m_count->clear();
         return;
     }
-    m_search->start({text, book->ignoresAccents(), m_session.book().recordSource()});
+    m_search->start(
+        {text, book->ignoresAccents(), m_session.book().recordSource(), book->textFilter()});
     showCount();
 }
 

@@ -3,6 +3,8 @@
 
 #include "MainWindowControls.h"
 #include "book/BookDatabase.h"
+#include "book/TextFilter.h"
+#include "platform/Sqlite.h"
 #include "reading/SearchText.h"
 #include "search/FindAllResults.h"
 #include "search/FindAllSearch.h"
@@ -140,18 +142,30 @@ void FindAllTest::searchFindsEverySectionInReadingOrder() {
     QFETCH(bool, ignoreAccents);
     QFETCH(QString, source);
     QFETCH(QList<qint64>, rowids);
-    FindAllSearch search(writeBook(firstCandidateBookPath(), findBook()));
-    Finds finds;
-    searchUntilDone(search, {text, ignoreAccents, source}, finds);
-    QCOMPARE(finds.rowids, rowids);
-    QCOMPARE(finds.finished, 1);
-    QVERIFY(finds.failure.isEmpty());
+    // Sections enough after them that the text filter rules most of the book out.
+    QList<SectionRow> rows = findBook();
+    for (int i = 0; i < 100; ++i)
+        rows.append(
+            {9000 + i, QString("Filler text of section %1, ").arg(i).repeated(4), 6, "James"});
+    const QString path = writeBook(firstCandidateBookPath(), rows);
+    SqliteDatabase db(path, SqliteDatabase::Mode::ReadOnly);
+    const auto filter = std::make_shared<const TextFilter>(db);
+    FindAllSearch search(path);
+    // Through the whole book, and through what the filter lets through.
+    for (const std::shared_ptr<const TextFilter>& through :
+         {std::shared_ptr<const TextFilter>(), filter}) {
+        Finds finds;
+        searchUntilDone(search, {text, ignoreAccents, source, through}, finds);
+        QCOMPARE(finds.rowids, rowids);
+        QCOMPARE(finds.finished, 1);
+        QVERIFY(finds.failure.isEmpty());
+    }
 }
 
 void FindAllTest::aMalformedPatternIsReported() {
     FindAllSearch search(writeBook(firstCandidateBookPath(), findBook()));
     Finds finds;
-    searchUntilDone(search, {"[gr", false, "tblMain"}, finds);
+    searchUntilDone(search, {"[gr", false, "tblMain", nullptr}, finds);
     QCOMPARE(finds.failure, QString("Invalid pattern string"));
     QCOMPARE(finds.finished, 0);
 }
@@ -163,9 +177,9 @@ void FindAllTest::aNewerSearchCancelsAnOlderOne() {
         rows.append({i + 1, QString("section %1 of many").arg(i), 1 + i / 100, "Romans"});
     rows.append({99999, "the last one is odd", 269, "Romans"});
     FindAllSearch search(writeBook(firstCandidateBookPath(), rows));
-    search.start({"section", false, "tblMain"});
+    search.start({"section", false, "tblMain", nullptr});
     Finds finds;
-    searchUntilDone(search, {"odd", false, "tblMain"}, finds);
+    searchUntilDone(search, {"odd", false, "tblMain", nullptr}, finds);
     QCOMPARE(finds.rowids, QList<qint64>{20001});
     QCOMPARE(finds.finished, 1);
 }
