@@ -369,51 +369,51 @@ Trotzdem fortfahren?</translation>
     <name>FindAllWindow</name>
     <message>
         <source>Find All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle finden</translation>
     </message>
     <message>
         <source>Find &amp;what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen &amp;nach:</translation>
     </message>
     <message>
         <source>Text to find in every section</source>
-        <translation type="unfinished"></translation>
+        <translation>Text, der in allen Abschnitten gesucht wird</translation>
     </message>
     <message>
         <source>Whole Word</source>
-        <translation type="unfinished">Ganzes Wort</translation>
+        <translation>Ganzes Wort</translation>
     </message>
     <message>
         <source>Any Part</source>
-        <translation type="unfinished">Wortteil</translation>
+        <translation>Wortteil</translation>
     </message>
     <message>
         <source>Sections that hold the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte, die den Text enthalten</translation>
     </message>
     <message>
         <source>The page and the words around the text in each section; Enter shows the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite und die Worte um den Text in jedem Abschnitt; die Eingabetaste zeigt den gewählten</translation>
     </message>
     <message>
         <source>Number of sections found</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der gefundenen Abschnitte</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>No section holds the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Abschnitt enthält den Text</translation>
     </message>
     <message>
         <source>1 section holds the text</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Abschnitt enthält den Text</translation>
     </message>
     <message>
         <source>%1 sections hold the text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Abschnitte enthalten den Text</translation>
     </message>
 </context>
 <context>
@@ -648,11 +648,11 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Note &amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz&amp;verlauf...</translation>
     </message>
     <message>
         <source>Find &amp;All...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle finden...</translation>
     </message>
 </context>
 <context>
@@ -754,17 +754,19 @@ Welche Notiz möchten Sie behalten?</translation>
         <source>The history of your notes could not be written: %1<byte value="xd"/>
 <byte value="xd"/>
 Your notes are still saved in the book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf Ihrer Notizen konnte nicht geschrieben werden: %1<byte value="xd"/>
+<byte value="xd"/>
+Ihre Notizen sind trotzdem im Buch gespeichert.</translation>
     </message>
     <message>
         <source>The history of your notes could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf Ihrer Notizen konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Your note could not be saved:<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation type="unfinished">Ihre Notiz konnte nicht gespeichert werden:<byte value="xd"/>
+        <translation>Ihre Notiz konnte nicht gespeichert werden:<byte value="xd"/>
 <byte value="xd"/>
 </translation>
     </message>
@@ -773,43 +775,43 @@ Your notes are still saved in the book.</source>
     <name>NoteHistoryWindow</name>
     <message>
         <source>Note History</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizverlauf</translation>
     </message>
     <message>
         <source>This section&apos;s note has no earlier version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz dieses Abschnitts hat keine frühere Fassung.</translation>
     </message>
     <message>
         <source>Earlier &amp;versions of this section&apos;s note, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere &amp;Fassungen der Notiz dieses Abschnitts, die neueste zuerst:</translation>
     </message>
     <message>
         <source>Earlier versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Fassungen</translation>
     </message>
     <message>
         <source>When each version was written and its opening words; Enter restores the chosen one</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann jede Fassung geschrieben wurde und ihre Anfangsworte; die Eingabetaste stellt die gewählte wieder her</translation>
     </message>
     <message>
         <source>&amp;Text of the chosen version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text der gewählten Fassung:</translation>
     </message>
     <message>
         <source>Text of the chosen version</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der gewählten Fassung</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
 </context>
 <context>
