@@ -27,6 +27,8 @@
 #include "platform/Sqlite.h"
 #include "reading/ReadingSession.h"
 #include "reading/SearchText.h"
+#include "search/FindAllResults.h"
+#include "search/FindAllSearch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,6 +110,42 @@ void put(const char* name, double value) {
     std::fflush(stdout);
 }
 
+// Find All as the reader meets it after the pause of typing: from the start of its search to
+// the first 50 lines made (the search on its thread, the lines read from the program's book),
+// beside SQLite's own LIKE on a connection of its own, stopped at its first 50 rows, their page
+// and text read.
+void measureFindAll(BookDatabase& database, const QString& book, int runs) {
+    const QString text = QStringLiteral("faith");
+    FindAllSearch search(book);
+    FindAllResults results;
+    QObject::connect(&search, &FindAllSearch::found, &results,
+                     [&results](const QList<qint64>& rowids) { results.append(rowids); });
+    const auto firstLines = [&] {
+        results.reset(&database.sqlite(), text, false);
+        search.start({text, false, QStringLiteral("tblMain"), database.textFilter()});
+        while (results.rowCount() < FindAllSearch::FirstBatch && search.running())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        for (int row = 0; row < std::min(FindAllSearch::FirstBatch, results.rowCount()); ++row)
+            results.index(row).data();
+    };
+    firstLines(); // the search's thread and connection are there before a search starts
+    put("find-all-first-lines", medianMs(
+                                    runs, [] {}, firstLines));
+    if (results.rowCount() < FindAllSearch::FirstBatch)
+        std::fprintf(stderr, "find all found fewer than 50 sections\n");
+    SqliteDatabase plain(book, SqliteDatabase::Mode::ReadOnly);
+    put("find-all-sqlite-like",
+        medianMs(
+            runs, [] {},
+            [&] {
+                SqliteStatement select(plain, QStringLiteral("SELECT page, body FROM tblMain "
+                                                             "WHERE body LIKE ? LIMIT 50"));
+                select.bind(1, QVariant(QLatin1Char('%') + text + '%'));
+                while (select.step())
+                    select.column(1).toString();
+            }));
+}
+
 int measureBook(const QString& book, int runs) {
     const BookFacts facts = readBookFacts(book);
     ProgramWindows program(book);
@@ -177,6 +215,8 @@ int measureBook(const QString& book, int runs) {
                 sqliteRowids(plain, QStringLiteral("SELECT rowid FROM tblMain WHERE ID = ?"),
                              idParam);
             }));
+
+    measureFindAll(program.database(), book, runs);
 
     // The headers index from the first section, until its rows are painted.
     put("headers",
@@ -598,6 +638,8 @@ int runBenchmark(int runs) {
     row("goto-id-311k", m311k["goto-id"], "sqlite-indexed", m311k["sqlite-indexed"]);
     row("goto-page-later-311k", m311k["goto-page"], "sqlite-indexed", m311k["sqlite-indexed"]);
     row("headers-500", m311k["headers"], "one-frame", OneFrameMs);
+    row("find-all-first-lines-311k", m311k["find-all-first-lines"], "sqlite-like-50",
+        m311k["find-all-sqlite-like"]);
     const double empty = median(startEmpty);
     row("start-sample", median(startSample), "empty-window", empty);
     row("start-311k", median(startRepeated), "empty-window", empty);
