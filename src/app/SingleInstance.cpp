@@ -179,7 +179,16 @@ int SingleInstance::endThisStart() const {
     return raised ? 0 : 1;
 }
 
-void SingleInstance::raiseOnRequest(QWidget* window) {
+void SingleInstance::raiseOnRequest(QWidget* window, const QString& openedBook) {
+    if (m_outcome == Outcome::Unguarded && m_bookPath.isEmpty() && !openedBook.isEmpty()) {
+        m_bookPath = QFileInfo(openedBook).canonicalFilePath();
+        if (!m_bookPath.isEmpty())
+            claim(serverName(m_bookPath, QDir::homePath()));
+        // Another start that made the same copy at the same moment runs on too: it is too
+        // late to end this one.
+        if (m_outcome != Outcome::Running)
+            m_outcome = Outcome::Unguarded;
+    }
     connect(this, &SingleInstance::raiseRequested, window,
             [window] { bringProgramWindowToFront(window); });
 }

@@ -40,7 +40,9 @@ public:
     int endThisStart() const;
 
     // From now on a later start on the book brings `window` (or the box it waits on) forward.
-    void raiseOnRequest(QWidget* window);
+    // `openedBook` is the book the window has open: on a reader's first run it is made only
+    // during start-up (a copy of the sample book), and is claimed here.
+    void raiseOnRequest(QWidget* window, const QString& openedBook);
 
     // The socket's name for a book (a canonical path) and the user's home folder.
     static QString serverName(const QString& canonicalBookPath, const QString& userHome);

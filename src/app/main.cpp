@@ -47,14 +47,17 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(programId());
     QApplication::setWindowIcon(programIcon());
     // One running program per book: a second start on it brings the first window forward.
-    SingleInstance instance(command.bookPath.isEmpty() ? locateDatabase() : command.bookPath);
+    const auto book = [&] {
+        return command.bookPath.isEmpty() ? locateDatabase() : command.bookPath;
+    };
+    SingleInstance instance(book());
     if (instance.endsThisStart())
         return instance.endThisStart();
     QtUi ui;
     std::unique_ptr<MainWindow> mainWindow = StartProgram(ui, command.bookPath);
     if (!mainWindow)
         return 1;
-    instance.raiseOnRequest(mainWindow.get());
+    instance.raiseOnRequest(mainWindow.get(), book());
     // Closing the main window, by any means, ends the program.
     QObject::connect(mainWindow.get(), &MainWindow::closed, &app,
                      [] { QCoreApplication::exit(0); });

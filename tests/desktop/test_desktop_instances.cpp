@@ -15,6 +15,7 @@ private slots:
     void secondStartOnTheSameBookRaisesTheFirst_data();
     void secondStartOnTheSameBookRaisesTheFirst();
     void startOnAnotherBookRunsBeside();
+    void firstRunOnACopyOfTheSampleIsFound();
 
 private:
     // Starts the program on another book of the same user, and waits for its window.
@@ -87,6 +88,24 @@ void DesktopInstancesTest::startOnAnotherBookRunsBeside() {
     QVERIFY2(again->waitForExit(), qPrintable(again->output()));
     QCOMPARE(again->exitCode(), 0);
     QVERIFY(waitFor([&] { return program().activeWindow() == other->mainWindow(); }));
+}
+
+// A reader's first run finds no book and starts on a copy of the sample book that it makes
+// itself: a later start finds that program too.
+void DesktopInstancesTest::firstRunOnACopyOfTheSampleIsFound() {
+    program().writesNoBook();
+    program().setEnvironment("XDG_DATA_DIRS", program().home() + "/no-system-data");
+    QVERIFY2(program().start(), qPrintable(program().error()));
+    if (!QFileInfo::exists(program().bookPath()))
+        QSKIP("this build made no sample book (the bible program is missing)");
+    const WindowId first = program().mainWindow();
+    x().tool("xdotool", {"windowminimize", QString::number(first)});
+    QVERIFY(waitFor([&] { return program().activeWindow() != first; }));
+    std::unique_ptr<ProgramRun> second = program().anotherStart();
+    QVERIFY2(second->startProcess(), qPrintable(second->error()));
+    QVERIFY2(second->waitForExit(), qPrintable(second->output()));
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(waitFor([&] { return program().activeWindow() == first; }));
 }
 
 QTEST_GUILESS_MAIN(DesktopInstancesTest)
