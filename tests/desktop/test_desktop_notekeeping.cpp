@@ -141,7 +141,8 @@ void DesktopNoteKeepingTest::noteTypedWhileTheBookIsLocked() {
     QVERIFY(next->startProcess());
     QVERIFY2(answerMessage(*next, 60000), qPrintable(next->output()));
     QVERIFY(waitFor([&] { return next->note(1000).trimmed() == note; }));
-    QVERIFY(!QFile::exists(kept));
+    // The file goes right after the write.
+    QVERIFY(waitFor([&] { return !QFile::exists(kept); }));
     next->key("ctrl+x");
     QVERIFY(next->waitForExit());
     QCOMPARE(next->note(1000).trimmed(), note);
