@@ -206,6 +206,8 @@ void DialogsAtLargeFontsTest::nothingIsCutOff_data() {
         {"Goto Page", "mnuTools(4)", "frmGoto"},
         {"Find Your Note", "mnuTools(3)", "frmNoteSearch"},
         {"Query", "cmdQuery(0)", "frmQuery"},
+        {"Find All", "mnuToolsFindAll", "frmFindAll"},
+        {"Note History", "mnuEditNoteHistory", "frmNoteHistory"},
     };
     for (const QStringList& w : windows) {
         QTest::newRow(qPrintable(w[0])) << w[1] << w[2] << false;
