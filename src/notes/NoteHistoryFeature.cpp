@@ -9,6 +9,7 @@
 #include "reading/ReadingSession.h"
 
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -49,10 +50,11 @@ void NoteHistoryFeature::keep(qint64 id, const QString& before, const QString& a
         if (m_failureTold)
             return;
         m_failureTold = true;
-        m_ui.message(tr("The history of your notes could not be written: %1\r\n\r\nYour notes "
-                        "are still saved in the book.")
-                         .arg(e.description()),
-                     MsgIcon::Exclamation);
+        // Told once the write of the note is over, never from inside it.
+        const QString text = tr("The history of your notes could not be written: %1\r\n\r\n"
+                                "Your notes are still saved in the book.")
+                                 .arg(e.description());
+        QTimer::singleShot(0, this, [this, text] { m_ui.message(text, MsgIcon::Exclamation); });
     }
 }
 

@@ -216,7 +216,7 @@ void NoteHistoryTest::anUnwritableHistoryNeverStopsTheNote() {
     session->notes().edit("Second");
     QVERIFY(session->writePendingNote());
     QCOMPARE(storedNote(1000).toString(), QString("Second"));
-    QCOMPARE(scriptedUi->messages.size(), 1); // told once
+    QTRY_COMPARE(scriptedUi->messages.size(), 1); // told once, after the write
     QVERIFY(scriptedUi->messages[0].text.startsWith("The history of your notes could not be "
                                                     "written: "));
 }
