@@ -28,6 +28,20 @@ std::optional<Newest> newestVersion(SqliteDatabase& db, const QString& book, qin
                   select.columnInt64(3) != 0};
 }
 
+// How many characters of `before` an edit to `after` took away or changed: what is left of it
+// outside the part the two share at their start and at their end.
+int charactersLost(const QString& before, const QString& after) {
+    const qsizetype shorter = qMin(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return int(before.size() - prefix - suffix);
+}
+
 void insertVersion(SqliteDatabase& db, const QString& book, qint64 id, const QString& text,
                    qint64 written, bool typed) {
     SqliteStatement insert(db, QStringLiteral("INSERT INTO versions(book, section, written, note, "
@@ -83,9 +97,11 @@ void NoteHistory::keep(const QString& book, qint64 id, const QString& replaced, 
             newest = Newest{0, now, replaced, false};
         }
         if (!newest || newest->text != text) {
-            // A cleared note never takes the place of what was cleared.
+            // Typing goes on in one version; a note cleared, or typed over, never takes the
+            // place of what it replaced.
             const bool merge = origin == Origin::Typed && newest && newest->typed &&
-                               now - newest->written < MergeWindowMs && !isBlankNote(text);
+                               now - newest->written < MergeWindowMs && !isBlankNote(text) &&
+                               charactersLost(newest->text, text) <= MergeLosesAtMost;
             if (merge) {
                 SqliteStatement update(
                     db,

@@ -20,6 +20,9 @@ public:
     // Saves of the note box this close together are one version, the last of them, so that a
     // note typed over a minute is not a hundred versions.
     static constexpr qint64 MergeWindowMs = 10000;
+    // ...as long as the later save took no more than this many characters of the earlier one
+    // away: typing on, or mending a word, is one version; a note typed over is two.
+    static constexpr int MergeLosesAtMost = 20;
 
     enum class Origin {
         Typed, // a save of the note box while the reader types: may be merged

@@ -92,6 +92,15 @@ void NoteHistoryTest::keepsVersionsNewestFirst_data() {
     QTest::newRow("a cleared note never replaces what was cleared")
         << QStringList{"", "words"} << QStringList{"words", " "} << QList<int>{0, 2}
         << QList<int>{1, 1} << QStringList{" ", "words"};
+    QTest::newRow("a word mended within 10 s is the same version")
+        << QStringList{"", "faith hope and charity"}
+        << QStringList{"faith hope and charity", "faith, hope and love"} << QList<int>{0, 5}
+        << QList<int>{1, 1} << QStringList{"faith, hope and love"};
+    QTest::newRow("a note typed over within 10 s is kept")
+        << QStringList{"", "A long first thought about the section"}
+        << QStringList{"A long first thought about the section", "Replaced by mistake"}
+        << QList<int>{0, 5} << QList<int>{1, 1}
+        << QStringList{"Replaced by mistake", "A long first thought about the section"};
     QTest::newRow("a restore or an import is never merged")
         << QStringList{"", "a"} << QStringList{"a", "b"} << QList<int>{0, 1} << QList<int>{1, 0}
         << QStringList{"b", "a"};
