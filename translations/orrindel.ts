@@ -101,6 +101,25 @@ Try &apos;%1 --help&apos; for more.
     </message>
 </context>
 <context>
+    <name>DataControl</name>
+    <message>
+        <source>First section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last section</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatabaseLocation</name>
     <message>
         <source>Unable to find: %1</source>

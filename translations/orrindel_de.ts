@@ -103,6 +103,25 @@ Mehr mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>DataControl</name>
+    <message>
+        <source>First section</source>
+        <translation>Erster Abschnitt</translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation>Voriger Abschnitt</translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation>Nächster Abschnitt</translation>
+    </message>
+    <message>
+        <source>Last section</source>
+        <translation>Letzter Abschnitt</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseLocation</name>
     <message>
         <source>Unable to find: %1</source>

@@ -11,10 +11,14 @@
 #include <cmath>
 
 namespace {
-QToolButton* arrowButton(QWidget* parent, const QString& name, const QString& glyph) {
+QToolButton* arrowButton(QWidget* parent, const QString& name, const QString& glyph,
+                         const QString& words) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(glyph);
+    // Its face is a symbol: a reader hears, and the pointer shows, what it does.
+    button->setAccessibleName(words);
+    button->setToolTip(words);
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -29,10 +33,11 @@ DataControl::DataControl(Recordset& recordset, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_first = arrowButton(this, "datMain.first", QStringLiteral("|\u25C0"));
-    m_previous = arrowButton(this, "datMain.previous", QStringLiteral("\u25C0"));
-    m_next = arrowButton(this, "datMain.next", QStringLiteral("\u25B6"));
-    m_last = arrowButton(this, "datMain.last", QStringLiteral("\u25B6|"));
+    m_first = arrowButton(this, "datMain.first", QStringLiteral("|\u25C0"), tr("First section"));
+    m_previous =
+        arrowButton(this, "datMain.previous", QStringLiteral("\u25C0"), tr("Previous section"));
+    m_next = arrowButton(this, "datMain.next", QStringLiteral("\u25B6"), tr("Next section"));
+    m_last = arrowButton(this, "datMain.last", QStringLiteral("\u25B6|"), tr("Last section"));
     m_caption = new QLabel(this);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setFrameShape(QFrame::StyledPanel);

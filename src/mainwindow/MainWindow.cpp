@@ -11,6 +11,7 @@
 #include "mainwindow/MenuAccessKeys.h"
 #include "mainwindow/MovingBar.h"
 #include "mainwindow/QueryBar.h"
+#include "mainwindow/ReaderRoles.h"
 #include "mainwindow/SectionBar.h"
 #include "options/OptionsFeature.h"
 #include "output/OutputFeature.h"
@@ -33,6 +34,7 @@
 MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWidget* parent)
     : QMainWindow(parent), m_ui(ui), m_preferences(std::move(preferences)),
       m_bookmarks(std::move(bookmarks)), m_session(m_ui, m_preferences.values()) {
+    installReaderRoles();
     setObjectName("frmMain");
     setWindowTitle(ProgramName);
     markProgramWindow(this);

@@ -138,7 +138,13 @@ NoteBar* NotePane::bar() const {
     return static_cast<NoteBar*>(handle(1));
 }
 
+// The splitter makes a handle for each pane; the first, above the page, is never shown. Only the
+// one between the page and the note is the bar, so that a reader hears of one bar.
 QSplitterHandle* NotePane::createHandle() {
+    if (!m_firstHandleMade) {
+        m_firstHandleMade = true;
+        return QSplitter::createHandle();
+    }
     return new NoteBar(this);
 }
 

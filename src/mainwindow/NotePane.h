@@ -72,4 +72,5 @@ private:
     double m_noteHeight = 700;
     bool m_noteShown = true;
     bool m_dragging = false;
+    bool m_firstHandleMade = false;
 };

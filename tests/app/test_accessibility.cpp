@@ -175,6 +175,8 @@ private slots:
     void programNameForReaders();
     void controlsNamedForWhatTheyAre_data();
     void controlsNamedForWhatTheyAre();
+    void mainWindowControlsForReaders_data();
+    void mainWindowControlsForReaders();
 };
 
 void AccessibilityTest::mainWindow() {
@@ -385,6 +387,55 @@ void AccessibilityTest::controlsNamedForWhatTheyAre() {
         QCOMPARE(iface->child(0)->object(), static_cast<QObject*>(box->view()));
     }
     opened->close();
+}
+
+void AccessibilityTest::mainWindowControlsForReaders_data() {
+    // A control of the main window, the role and name a reader is told, and its tooltip.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("first arrow") << "datMain.first" << int(QAccessible::Button) << "First section"
+                                 << "First section";
+    QTest::newRow("previous arrow")
+        << "datMain.previous" << int(QAccessible::Button) << "Previous section"
+        << "Previous section";
+    QTest::newRow("next arrow") << "datMain.next" << int(QAccessible::Button) << "Next section"
+                                << "Next section";
+    QTest::newRow("last arrow") << "datMain.last" << int(QAccessible::Button) << "Last section"
+                                << "Last section";
+    QTest::newRow("data control") << "datMain" << int(QAccessible::ToolBar) << "Sections"
+                                  << QString();
+    QTest::newRow("note bar") << "cmdBar" << int(QAccessible::Separator) << "Enter note here"
+                              << QString();
+}
+
+// The data control's arrows were named only by their glyphs, the control itself was a filler,
+// and the note bar's role was unknown.
+void AccessibilityTest::mainWindowControlsForReaders() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    auto main = startProgramOn(simpleSections(6));
+    QVERIFY(main);
+    auto* target = main->centralWidget()->findChild<QWidget*>(control);
+    QVERIFY(target);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(target->toolTip(), toolTip);
+    // Its parent lists one control of that name, shown or not.
+    QAccessibleInterface* parent = iface->parent();
+    QVERIFY(parent);
+    int listed = 0;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QAccessibleInterface* sibling = parent->child(i);
+            sibling && sibling->text(QAccessible::Name) == name)
+            ++listed;
+    QCOMPARE(listed, 1);
+    QVERIFY(parent->indexOfChild(iface) >= 0);
 }
 
 ORRINDEL_TEST_MAIN(AccessibilityTest)
