@@ -82,6 +82,10 @@ QString preview(const QString& note) {
 }
 
 enum ChangedNoteAnswer { KeepBooks, KeepMine, KeepBoth };
+
+QString endedWhileAskingText() {
+    return NoteBinding::tr("the program was ended while it asked which note to keep");
+}
 } // namespace
 
 NoteBinding::NoteBinding(Recordset& book, Ui& ui, QObject* parent)
@@ -204,6 +208,11 @@ void NoteBinding::writeChecked(Recordset::Bookmark record, Unsaved& note) {
             MsgIcon::Question,
             {tr("Keep the &Book's Note"), tr("Keep &My Note"), tr("Keep B&oth, Joined")}, KeepBoth);
         m_writing = false;
+        if (m_endedWhileAsking) {
+            // The end of the run has kept the note as it was: the answer writes nothing now.
+            m_endedWhileAsking = false;
+            throw BookError(endedWhileAskingText());
+        }
         note.before = inBook;
         if (answer == KeepBooks) {
             note.text = inBook;
@@ -304,9 +313,10 @@ QList<NoteBinding::Unsaved> NoteBinding::writeAll(QString* reason) {
     m_saveTimer.stop();
     keepEdit();
     QString failure;
-    if (m_writing)
-        failure = tr("the program was ended while it asked which note to keep");
-    else
+    if (m_writing) {
+        failure = endedWhileAskingText();
+        m_endedWhileAsking = true;
+    } else
         failure = writeKept();
     if (m_kept.isEmpty())
         m_retryTimer.stop();

@@ -112,6 +112,7 @@ private:
     QHash<Recordset::Bookmark, Unsaved> m_kept;
     bool m_failureTold = false; // a failure was told and no write has worked since
     bool m_writing = false;     // a write waits for the reader's answer
+    bool m_endedWhileAsking = false;
     QTimer m_saveTimer;
     QTimer m_retryTimer;
 };

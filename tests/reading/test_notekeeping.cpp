@@ -78,6 +78,7 @@ private slots:
     void nextStartOffersTheKeptNotes();
     void changedInTheBookMeanwhile_data();
     void changedInTheBookMeanwhile();
+    void endWhileAskingWhichNoteToKeep();
 
 private:
     std::unique_ptr<ReadingSession> reopen();
@@ -329,6 +330,28 @@ void NoteKeepingTest::changedInTheBookMeanwhile() {
     session->notes().followCurrentRecord();
     QCOMPARE(session->notes().text(), QString("newer"));
     QCOMPARE(scriptedUi->choices.size(), 1);
+}
+
+// The end of the run (a signal) comes while the question is open: the reader's note is kept in
+// the file, and the answer that the closing box gives afterwards writes nothing.
+void NoteKeepingTest::endWhileAskingWhichNoteToKeep() {
+    QList<SectionRow> rows = simpleSections(3);
+    rows[0].note = QStringLiteral("as loaded");
+    session = openSessionOn(rows, preferences);
+    otherProgram()->exec("UPDATE tblMain SET note = 'changed elsewhere' WHERE ID = 1000");
+    StandardErrorCapture stderrText;
+    scriptedUi->whileShown = [&](const QString&) {
+        scriptedUi->whileShown = nullptr;
+        const UnattendedMessages unattended(*scriptedUi);
+        session->finish();
+    };
+    session->notes().edit("mine");
+    session->notes().boxLeft();
+    QCOMPARE(scriptedUi->choices.size(), 1);
+    QCOMPARE(storedNote(1000), QVariant("changed elsewhere"));
+    QCOMPARE(keptInFile(), QStringList{"1000: mine"});
+    QVERIFY(stderrText.text().contains("The note of section 1000 could not be saved (the program "
+                                       "was ended while it asked which note to keep)"));
 }
 
 ORRINDEL_TEST_MAIN(NoteKeepingTest)

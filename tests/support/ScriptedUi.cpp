@@ -15,6 +15,8 @@ MsgAnswer ScriptedUi::message(const QString& text, MsgIcon icon, MsgButtons butt
 int ScriptedUi::choose(const QString& text, MsgIcon icon, const QStringList& answers,
                        int defaultAnswer, int escapeAnswer) {
     choices.append({text, icon, answers, defaultAnswer, escapeAnswer});
+    if (whileShown)
+        whileShown(text);
     return choiceAnswers.isEmpty() ? defaultAnswer : choiceAnswers.dequeue();
 }
 

@@ -75,7 +75,7 @@ public:
     // dialog itself); the request is still counted. The windows keep the Ui they were given,
     // so a case hands the dialogs on here rather than installing another Ui.
     Ui* realDialogs = nullptr;
-    // Runs while a message is shown, before it is answered: what happens while the reader
-    // leaves a box open (a signal, another program letting the book go).
+    // Runs while a message or a question is shown, before it is answered: what happens while the
+    // reader leaves a box open (a signal, another program letting the book go).
     std::function<void(const QString& text)> whileShown;
 };
