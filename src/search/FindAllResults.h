@@ -30,6 +30,7 @@ public:
     void append(const QList<qint64>& rowids);
     qint64 rowidAt(int row) const { return m_rowids[size_t(row)]; }
     const QString& text() const { return m_text; }
+    bool ignoresAccents() const { return m_ignoreAccents; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

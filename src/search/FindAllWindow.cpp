@@ -109,6 +109,15 @@ FindAllWindow::FindAllWindow(ReadingSession& session, Ui& ui, QWidget* parent)
 
 FindAllWindow::~FindAllWindow() = default;
 
+// Options' accent switch may have changed while another window was active: the list follows.
+void FindAllWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    const BookDatabase* book = m_session.database();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && book &&
+        !m_results->text().isEmpty() && book->ignoresAccents() != m_results->ignoresAccents())
+        search();
+}
+
 void FindAllWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }

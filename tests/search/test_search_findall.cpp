@@ -203,6 +203,14 @@ void FindAllTest::windowListsAsTheReaderTypes() {
     // Whole Word: the list follows the choice.
     child<QRadioButton>(window, "optFindAll(0)")->click();
     QTRY_COMPARE(count->text(), QString("1 section holds the text"));
+    // Options' accent switch, changed while another window was active.
+    child<QRadioButton>(window, "optFindAll(1)")->click();
+    QTRY_COMPARE(count->text(), QString("4 sections hold the text"));
+    main->session().database()->setIgnoreAccents(true);
+    main->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == window); // it comes back, as the headers do
+    QTRY_COMPARE(count->text(), QString("5 sections hold the text"));
+    main->session().database()->setIgnoreAccents(false);
     // A text found nowhere, and no text at all.
     text->setText("absent");
     QTRY_COMPARE(count->text(), QString("No section holds the text"));
