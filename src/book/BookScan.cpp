@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QSet>
+#include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -128,6 +129,9 @@ void BookScan::start(qint64 version, qint64 firstRowid, qint64 lastRowid) {
     auto run = std::make_shared<Run>();
     m_run = run;
     const QString path = m_path;
+    // The folded text is kept in the program's cache folder, for finds that the filter's bits
+    // cannot narrow much.
+    const QString textFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 
     // The titles and the pages.
     m_pending = 2;
@@ -168,13 +172,13 @@ void BookScan::start(qint64 version, qint64 firstRowid, qint64 lastRowid) {
             k == 0 ? std::numeric_limits<qint64>::min() : firstRowid + span * k / parts;
         const qint64 last = k == parts - 1 ? std::numeric_limits<qint64>::max()
                                            : firstRowid + span * (k + 1) / parts - 1;
-        run->threads.emplace_back([this, run, path, k, first, last] {
+        run->threads.emplace_back([this, run, path, textFolder, k, first, last] {
             std::unique_ptr<SqliteDatabase> db;
             try {
                 db = run->connect(path);
                 if (db)
                     run->parts[size_t(k)] =
-                        std::make_unique<TextFilter>(*db, first, last, &run->cancelled);
+                        std::make_unique<TextFilter>(*db, first, last, &run->cancelled, textFolder);
             } catch (const SqliteError&) {
                 run->partFailed = true;
             }

@@ -4,9 +4,14 @@
 #include "book/SearchFolding.h"
 #include "platform/Sqlite.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 // About 1 KB of text per block and one bit per byte of text (an eighth of the text's size in
@@ -30,13 +35,69 @@ std::string_view withoutAccents(std::string_view utf8, std::string& storage) {
 constexpr int log2(int n) {
     return n <= 1 ? 0 : 1 + log2(n / 2);
 }
+
+// The folded text is written and read in pieces of this size.
+constexpr size_t TextPieceBytes = 4 << 20;
+// Below this share of the book let through by the bits, reading the kept text costs more than it
+// saves.
+constexpr double TextWorthShare = 0.05;
 } // namespace
+
+struct TextFilter::Text {
+    int fd = -1;
+    qint64 size = 0;
+    std::vector<qint64> blockStart; // of each block of the part, in the file
+    std::string pending;            // not yet written
+
+    ~Text() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // A file of `folder` that only this process holds.
+    bool open(const QString& folder) {
+        if (!QDir().mkpath(folder))
+            return false;
+        QByteArray name = QFile::encodeName(folder + QStringLiteral("/folded-XXXXXX"));
+        fd = ::mkstemp(name.data());
+        if (fd < 0)
+            return false;
+        ::unlink(name.constData());
+        return true;
+    }
+    bool flush() {
+        size_t done = 0;
+        while (done < pending.size()) {
+            const ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
+            if (n <= 0)
+                return false;
+            done += size_t(n);
+        }
+        pending.clear();
+        return true;
+    }
+    void add(const std::string& folded) {
+        pending += folded;
+        pending += '\0';
+        size += qint64(folded.size()) + 1;
+    }
+};
+
+TextFilter::~TextFilter() = default;
+TextFilter::TextFilter(TextFilter&&) noexcept = default;
+TextFilter& TextFilter::operator=(TextFilter&&) noexcept = default;
+
+bool TextFilter::keepsText() const {
+    return !m_texts.empty();
+}
 
 TextFilter::TextFilter(SqliteDatabase& db)
     : TextFilter(db, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()) {}
 
 TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
-                       const std::atomic<bool>* cancelled) {
+                       const std::atomic<bool>* cancelled, const QString& textFolder) {
+    auto text = std::make_unique<Text>();
+    if (textFolder.isEmpty() || !text->open(textFolder))
+        text.reset();
     constexpr int bits = log2(BlockBits);
     SqliteStatement select(db, QStringLiteral("SELECT rowid, body FROM tblMain WHERE rowid "
                                               "BETWEEN ? AND ? ORDER BY rowid"));
@@ -58,13 +119,23 @@ TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
             bitsOfPart.resize(bitsOfPart.size() + BlockWords, 0);
             block = bitsOfPart.data() + bitsOfPart.size() - BlockWords;
             blockBytes = 0;
+            if (text)
+                text->blockStart.push_back(text->size);
         }
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        if (!text)
+        const auto* body = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        if (!body) {
+            if (text)
+                text->add(std::string());
             continue;
+        }
         foldToUtf8(
-            withoutAccents(std::string_view(text, size_t(sqlite3_column_bytes(stmt, 1))), plain),
+            withoutAccents(std::string_view(body, size_t(sqlite3_column_bytes(stmt, 1))), plain),
             folded);
+        if (text) {
+            text->add(folded);
+            if (text->pending.size() >= TextPieceBytes && !text->flush())
+                text.reset(); // the folder is full: the bits alone serve
+        }
         const auto* p = reinterpret_cast<const unsigned char*>(folded.data());
         for (size_t i = 0; i + 3 <= folded.size(); ++i) {
             const quint32 bit = trigramBit(p + i, bits);
@@ -74,6 +145,11 @@ TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
     }
     bitsOfPart.shrink_to_fit();
     m_firstRowid.shrink_to_fit();
+    if (text && text->flush()) {
+        text->blockStart.shrink_to_fit();
+        text->pending = std::string();
+        m_texts.push_back(std::move(text));
+    }
 }
 
 void TextFilter::append(TextFilter&& next) {
@@ -82,6 +158,11 @@ void TextFilter::append(TextFilter&& next) {
     m_firstRowid.insert(m_firstRowid.end(), next.m_firstRowid.begin(), next.m_firstRowid.end());
     for (std::vector<quint64>& part : next.m_bits)
         m_bits.push_back(std::move(part));
+    // The text is kept only while every part has it.
+    if (m_texts.size() + 1 == m_bits.size() && next.m_texts.size() == 1)
+        m_texts.push_back(std::move(next.m_texts[0]));
+    else
+        m_texts.clear();
     m_lastRowid = next.m_lastRowid;
     m_empty = false;
 }
@@ -93,6 +174,65 @@ double TextFilter::share(const Blocks& blocks) {
 }
 
 TextFilter::Blocks TextFilter::candidates(const std::vector<std::string>& literals) const {
+    Blocks blocks = bitCandidates(literals);
+    if (m_texts.size() != m_bits.size() || share(blocks) < TextWorthShare)
+        return blocks;
+    for (const std::string& literal : literals)
+        if (!literal.empty())
+            textCandidates(literal, blocks);
+    return blocks;
+}
+
+// Keeps of `blocks` those whose text holds the literal: the text read in pieces, each piece
+// searched with the literal's length less one byte of the next, so that no occurrence is cut.
+void TextFilter::textCandidates(const std::string& literal, Blocks& blocks) const {
+    Blocks found(blocks.size(), false);
+    std::string piece;
+    size_t firstBlock = 0;
+    for (size_t p = 0; p < m_texts.size(); ++p) {
+        const Text& text = *m_texts[p];
+        const size_t partBlocks = m_bits[p].size() / BlockWords;
+        for (qint64 at = 0; at < text.size; at += qint64(TextPieceBytes)) {
+            const size_t length = size_t(
+                std::min<qint64>(text.size - at, qint64(TextPieceBytes + literal.size() - 1)));
+            piece.resize(length);
+            size_t read = 0;
+            while (read < length) {
+                const ssize_t n =
+                    ::pread(text.fd, piece.data() + read, length - read, off_t(at + qint64(read)));
+                if (n <= 0)
+                    return; // the kept text cannot be read: the bits alone serve
+                read += size_t(n);
+            }
+            const size_t starts = std::min(length, TextPieceBytes); // occurrences begin here
+            size_t from = 0;
+            while (from < starts) {
+                const void* hit =
+                    ::memmem(piece.data() + from, length - from, literal.data(), literal.size());
+                if (!hit)
+                    break;
+                const size_t offset = size_t(static_cast<const char*>(hit) - piece.data());
+                if (offset >= starts)
+                    break;
+                const qint64 position = at + qint64(offset);
+                const size_t b = size_t(std::upper_bound(text.blockStart.begin(),
+                                                         text.blockStart.end(), position) -
+                                        text.blockStart.begin()) -
+                                 1;
+                found[firstBlock + b] = true;
+                // The block is found: on from where the next one begins.
+                const qint64 next =
+                    b + 1 < text.blockStart.size() ? text.blockStart[b + 1] : text.size;
+                from = size_t(std::max<qint64>(next - at, qint64(offset) + 1));
+            }
+        }
+        firstBlock += partBlocks;
+    }
+    for (size_t b = 0; b < blocks.size(); ++b)
+        blocks[b] = blocks[b] && found[b];
+}
+
+TextFilter::Blocks TextFilter::bitCandidates(const std::vector<std::string>& literals) const {
     constexpr int bits = log2(BlockBits);
     std::vector<quint32> wanted;
     for (const std::string& literal : literals) {

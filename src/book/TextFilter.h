@@ -4,8 +4,10 @@
 // the three-byte runs of its text without accents and apostrophe styles (see SearchFolding.h),
 // case-folded (see CaseFold.h), hashed. A folded literal can
 // occur in a section of a block only where every three-byte run of the literal has its bit set.
+#include <QString>
 #include <QtGlobal>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,8 +22,13 @@ public:
     explicit TextFilter(SqliteDatabase& db);
     // Reads the bodies of the rowids first..last once (a part of the book, so that parts can be
     // read side by side); stops early, incomplete, once `cancelled` is set. Throws SqliteError.
+    // With `textFolder`, the folded text itself is kept as well, in a file of that folder that
+    // no other program sees (its name is removed at once; it goes when the filter does).
     TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
-               const std::atomic<bool>* cancelled = nullptr);
+               const std::atomic<bool>* cancelled = nullptr, const QString& textFolder = {});
+    ~TextFilter();
+    TextFilter(TextFilter&&) noexcept;
+    TextFilter& operator=(TextFilter&&) noexcept;
     // The filter of this part followed by the next part along the reading order (whose bits
     // are taken over, not copied).
     void append(TextFilter&& next);
@@ -30,8 +37,10 @@ public:
     static double share(const Blocks& blocks);
 
     // Which blocks may hold a section whose body holds every literal (folded UTF-8). A literal
-    // shorter than three bytes rules nothing out.
+    // shorter than three bytes rules nothing out. Where the bits let much of the book through
+    // and the folded text is kept, the blocks whose text holds each literal (one pass over it).
     Blocks candidates(const std::vector<std::string>& literals) const;
+    bool keepsText() const;
     // The rowid ranges (first, last; in reading order, apart) of these blocks.
     std::vector<std::pair<qint64, qint64>> ranges(const Blocks& blocks) const;
 
@@ -46,6 +55,12 @@ private:
     std::vector<qint64> m_firstRowid; // of each block
     // BlockWords per block, in one vector for each part read.
     std::vector<std::vector<quint64>> m_bits;
+    // The folded text of each part: its sections, each ended by a zero byte, with where each of
+    // its blocks begins.
+    struct Text;
+    std::vector<std::unique_ptr<Text>> m_texts; // none, or one for each part
+    Blocks bitCandidates(const std::vector<std::string>& literals) const;
+    void textCandidates(const std::string& literal, Blocks& blocks) const;
     qint64 m_lastRowid = 0;
     bool m_empty = true; // no section read
 };

@@ -5,6 +5,7 @@
 #include "book/BookScan.h"
 #include "book/JetLike.h"
 #include "book/Recordset.h"
+#include "book/TextFilter.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +81,7 @@ void TextFilterTest::init() {
     // Unless a case says otherwise, finds go through the filter.
     m_db->readInBackground();
     QTRY_VERIFY(summaryRead());
+    QVERIFY(m_db->textFilter()->keepsText());
 }
 
 void TextFilterTest::findsAgreeWithAPlainScan_data() {
@@ -95,6 +97,10 @@ void TextFilterTest::findsAgreeWithAPlainScan_data() {
         QTest::addRow("sharp s, %s", way) << "*straße*" << filter;
         QTest::addRow("kelvin sign, %s", way) << "*kelvin*" << filter;
         QTest::addRow("nowhere, %s", way) << "*zyzzogetons*" << filter;
+        // Common words: the bits let every block through, the kept text decides.
+        QTest::addRow("common words side by side, %s", way) << "*the road and*" << filter;
+        QTest::addRow("common words never side by side, %s", way) << "*the and*" << filter;
+        QTest::addRow("common words across sections, %s", way) << "*river. section*" << filter;
         QTest::addRow("wildcards between runs, %s", way) << "*zyz?ogeton*" << filter;
         QTest::addRow("runs in order, %s", way) << "*last*zyzzog*" << filter;
         QTest::addRow("anchored, %s", way) << "section 25*" << filter;
