@@ -347,7 +347,9 @@ std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
     for (const auto& group : groups) {
         TextFilter::Blocks all;
         for (const std::vector<std::string>& literals : group) {
-            const TextFilter::Blocks term = filter->candidates(literals);
+            // A query's terms are read from the bits alone: one pass over the kept text for each
+            // term costs more than the engine's reading of the ranges they let through.
+            const TextFilter::Blocks term = filter->candidates(literals, false);
             if (all.empty())
                 all = term;
             else

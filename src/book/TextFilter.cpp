@@ -37,7 +37,7 @@ constexpr int log2(int n) {
 }
 
 // The folded text is written and read in pieces of this size.
-constexpr size_t TextPieceBytes = 4 << 20;
+constexpr size_t TextPieceBytes = 1 << 20;
 // Below this share of the book let through by the bits, reading the kept text costs more than it
 // saves.
 constexpr double TextWorthShare = 0.05;
@@ -173,9 +173,10 @@ double TextFilter::share(const Blocks& blocks) {
     return double(std::count(blocks.begin(), blocks.end(), true)) / double(blocks.size());
 }
 
-TextFilter::Blocks TextFilter::candidates(const std::vector<std::string>& literals) const {
+TextFilter::Blocks TextFilter::candidates(const std::vector<std::string>& literals,
+                                          bool readText) const {
     Blocks blocks = bitCandidates(literals);
-    if (m_texts.size() != m_bits.size() || share(blocks) < TextWorthShare)
+    if (!readText || m_texts.size() != m_bits.size() || share(blocks) < TextWorthShare)
         return blocks;
     for (const std::string& literal : literals)
         if (!literal.empty())

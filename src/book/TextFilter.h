@@ -38,8 +38,9 @@ public:
 
     // Which blocks may hold a section whose body holds every literal (folded UTF-8). A literal
     // shorter than three bytes rules nothing out. Where the bits let much of the book through
-    // and the folded text is kept, the blocks whose text holds each literal (one pass over it).
-    Blocks candidates(const std::vector<std::string>& literals) const;
+    // and the folded text is kept, the blocks whose text holds each literal (one pass over it),
+    // unless `readText` is false.
+    Blocks candidates(const std::vector<std::string>& literals, bool readText = true) const;
     bool keepsText() const;
     // The rowid ranges (first, last; in reading order, apart) of these blocks.
     std::vector<std::pair<qint64, qint64>> ranges(const Blocks& blocks) const;
