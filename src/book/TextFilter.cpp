@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -82,7 +83,17 @@ struct TextFilter::Text {
     }
 };
 
-TextFilter::~TextFilter() = default;
+TextFilter::~TextFilter() {
+    // Freeing a file of folded text takes the file system some milliseconds for each 100 MB:
+    // the parts' files are freed side by side.
+    if (m_texts.size() < 2)
+        return;
+    std::vector<std::thread> freeing;
+    for (std::unique_ptr<Text>& text : m_texts)
+        freeing.emplace_back([owned = std::move(text)] {});
+    for (std::thread& thread : freeing)
+        thread.join();
+}
 TextFilter::TextFilter(TextFilter&&) noexcept = default;
 TextFilter& TextFilter::operator=(TextFilter&&) noexcept = default;
 
