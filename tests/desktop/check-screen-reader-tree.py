@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The program as a screen reader meets it: started on a virtual X server with its own D-Bus
 session and the AT-SPI registry, its accessible tree is read through AT-SPI (the names and
-roles a reader hears). Exits 77 when one of the tools is missing; every wait has a deadline.
+roles a reader hears: the application, the data control and its arrows, the note bar, the
+go-to page list, the query joins, the Feast wizard). Exits 77 when one of the tools is missing;
+every wait has a deadline.
 
 Usage: check-screen-reader-tree.py PROGRAM
 """
@@ -202,6 +204,19 @@ def main():
             control = wait_for(lambda: next(iter(find(container, role, name)), None),
                                f"{role} '{name}'")
             Atspi.Action.do_action(control, 0)
+
+        # The data control's arrows are named in words, the control itself has a role a reader
+        # knows, and the bar between the page and the note is one entry.
+        arrows = [b.get_name() for b in find(main_window, "push button")
+                  if b.get_name().endswith(" section")]
+        failures.check(arrows == ["First section", "Previous section", "Next section",
+                                  "Last section"], f"the data control's arrows ({arrows})")
+        sections = [a.get_role_name() for a in walk(main_window) if a.get_name() == "Sections"]
+        failures.check(len(sections) == 1 and sections[0] not in ("filler", "unknown", "panel"),
+                       f"the data control's role ({sections})")
+        bars = [a.get_role_name() for a in walk(main_window)
+                if a.get_name() == "Enter note here"]
+        failures.check(len(bars) == 1 and bars[0] != "unknown", f"the note bar ({bars})")
 
         # The go-to dialog's page list is named for what it is, not by the page it shows.
         press(main_window, "menu item", "Goto Page...")
