@@ -64,6 +64,12 @@ void DesktopFirstRunTest::newReaderReadsTheSampleBookAndKeepsANote() {
     // The first page of the sample: its title page and the first sections of Romans.
     QCOMPARE(run.mainCaption(), QString("Orrindel  pp.1-2"));
     QVERIFY(QFileInfo(run.bookPath()).isWritable());
+    // A second start meanwhile finds this program on the copy.
+    std::unique_ptr<ProgramRun> second = run.anotherStart();
+    QVERIFY2(second->startProcess(), qPrintable(second->error()));
+    QVERIFY2(second->waitForExit(), qPrintable(second->output()));
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY2(second->output().contains("already has the book"), qPrintable(second->output()));
 
     run.typeIntoNote("My first note");
     run.key("ctrl+x");
