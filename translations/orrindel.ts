@@ -836,6 +836,25 @@ Your notes are still saved in the book.</source>
     </message>
 </context>
 <context>
+    <name>NoteSearch</name>
+    <message>
+        <source>Please enter text to search for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more notes contain the text: 
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Note Search: 
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoteSearchDialog</name>
     <message>
         <source>Search Notes</source>
@@ -863,22 +882,6 @@ Your notes are still saved in the book.</source>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter text to search for.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No more notes contain the text: 
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error in Note Search: 
-
-</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

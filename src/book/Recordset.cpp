@@ -243,6 +243,11 @@ void Recordset::findNext(const QString& criteria) {
 void Recordset::findPrevious(const QString& criteria) {
     find(criteria, -1, true);
 }
+void Recordset::find(FindStep step, const QString& criteria) {
+    const bool forward = step == FindStep::Next || step == FindStep::First;
+    const bool fromCurrent = step == FindStep::Next || step == FindStep::Previous;
+    find(criteria, forward ? +1 : -1, fromCurrent);
+}
 
 qint64 Recordset::currentRowid() const {
     if (!hasCurrent())

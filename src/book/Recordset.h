@@ -23,6 +23,10 @@
 class BookDatabase;
 struct JetCondition;
 
+// Which record a find looks for: the first or last of the set, or the next after or previous
+// before the current one.
+enum class FindStep { Next, Previous, First, Last };
+
 class Recordset : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +57,8 @@ public:
     void findLast(const QString& criteria);
     void findNext(const QString& criteria);
     void findPrevious(const QString& criteria);
+    // The find of this step.
+    void find(FindStep step, const QString& criteria);
 
     bool bof() const;
     bool eof() const;

@@ -64,10 +64,7 @@ int preselectedFeastRow(const QDate& today) {
 }
 
 QString feastSearchSource(const QString& word) {
-    QString literal = word;
-    literal.replace('\'', QStringLiteral("''"));
-    return QStringLiteral("SELECT * FROM tblMain WHERE body LIKE '*") + literal +
-           QStringLiteral("*'");
+    return QStringLiteral("SELECT * FROM tblMain WHERE ") + findCriteria(word);
 }
 
 QString fewerWritingsQuestion(int found, int requested) {

@@ -1,11 +1,10 @@
 #include "notes/NoteSearchDialog.h"
 
-#include "book/BookError.h"
 #include "platform/DialogFrame.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
-#include "reading/ReadingSession.h"
+#include "reading/NoteSearch.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -40,9 +39,9 @@ NoteSearchDialog::NoteSearchDialog(ReadingSession& session, Ui& ui, QWidget* par
         buttons[i]->setMinimumWidth(
             qMax(captionWidth(buttons[i]), buttons[i]->minimumSizeHint().width()));
     }
-    connect(first, &QPushButton::clicked, this, [this] { find(Direction::First); });
-    connect(next, &QPushButton::clicked, this, [this] { find(Direction::Next); });
-    connect(previous, &QPushButton::clicked, this, [this] { find(Direction::Previous); });
+    connect(first, &QPushButton::clicked, this, [this] { find(FindStep::First); });
+    connect(next, &QPushButton::clicked, this, [this] { find(FindStep::Next); });
+    connect(previous, &QPushButton::clicked, this, [this] { find(FindStep::Previous); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     first->setDefault(true); // Enter; Esc closes the dialog as "&Close" does
 
@@ -86,55 +85,20 @@ void NoteSearchDialog::focusSearchText() {
     m_text->setFocus();
 }
 
-QString NoteSearchDialog::noteCriteria(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QStringLiteral("note LIKE '*") + quoted + QStringLiteral("*'");
-}
-
-void NoteSearchDialog::find(Direction direction) {
-    const QString text = m_text->text();
-    if (text.isEmpty()) {
-        m_ui.message(tr("Please enter text to search for."), MsgIcon::Information);
+void NoteSearchDialog::find(FindStep step) {
+    const NoteSearch::Result result = NoteSearch(m_session, m_ui).find(step, m_text->text());
+    switch (result.outcome) {
+    case NoteSearch::Outcome::Found:
+        emit noteSelectionRequested(result.start, result.length);
+        break;
+    case NoteSearch::Outcome::NoText:
         m_text->setFocus();
-        return;
-    }
-    try {
-        Recordset& book = m_session.book();
-        // The current note as typed is what the search must see. If it cannot be saved the
-        // reader has been told, and the search does not move away from it.
-        if (!m_session.writePendingNote())
-            return;
-        const Recordset::Bookmark saved = book.bookmark();
-        const QString criteria = noteCriteria(text);
-        {
-            BusyPointer busy(m_ui);
-            switch (direction) {
-            case Direction::First:
-                book.findFirst(criteria);
-                break;
-            case Direction::Next:
-                book.findNext(criteria);
-                break;
-            case Direction::Previous:
-                book.findPrevious(criteria);
-                break;
-            }
-        }
-        if (!book.noMatch()) {
-            // Matched by the database but not with this letter case: from the first character.
-            const int found = int(m_session.notes().text().indexOf(text, 0, Qt::CaseSensitive));
-            emit noteSelectionRequested(qMax(found, 0), int(text.size()));
-        } else {
-            m_ui.message(tr("No more notes contain the text: \n\n") + text, MsgIcon::Information);
-            book.setBookmark(saved);
-        }
-    } catch (const BookError& e) {
-        m_ui.message(tr("Error in Note Search: \n\n") + e.description(), MsgIcon::None);
+        break;
+    case NoteSearch::Outcome::Failed:
         close();
-    } catch (const std::exception& e) {
-        m_ui.message(tr("Error in Note Search: \n\n") + QString::fromStdString(e.what()),
-                     MsgIcon::None);
-        close();
+        break;
+    case NoteSearch::Outcome::NotFound:
+    case NoteSearch::Outcome::Unsaved:
+        break;
     }
 }

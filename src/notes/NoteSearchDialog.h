@@ -1,6 +1,8 @@
 #pragma once
-// Finds the sections whose note contains a text, within the reader's record set, and asks for
-// the text to be selected in the note box. Modeless; one at a time.
+// The note search's window: finds the sections whose note contains a text (NoteSearch) and asks
+// for the text to be selected in the note box. Modeless; one at a time.
+#include "book/Recordset.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -10,18 +12,13 @@ class Ui;
 class NoteSearchDialog : public QDialog {
     Q_OBJECT
 public:
-    enum class Direction { First, Next, Previous };
-
     NoteSearchDialog(ReadingSession& session, Ui& ui, QWidget* parent);
 
     // Moves to the first, next or previous section whose note holds the text.
-    void find(Direction direction);
+    void find(FindStep step);
     // Top right corner of the screen (again once shown, when the frame is known).
     void placeAtTopRight();
     void focusSearchText();
-
-    // The note search criterion for a text: "note LIKE '*text*'", apostrophes doubled.
-    static QString noteCriteria(const QString& text);
 
 signals:
     // The section found is current: select this part of its note, in the main window.

@@ -236,23 +236,10 @@ void ReadingSession::find(FindStep step, FindMatch match, int pageSelectionStart
     try {
         const Recordset::Bookmark saved = m_book.bookmark();
         emit pageFocusRequested();
-        const QString criteria = findCriteria(text);
-        switch (step) {
-        case FindStep::Next:
-            if (findOnPage(text, pageSelectionStart))
-                return;
-            m_book.findNext(criteria);
-            break;
-        case FindStep::Previous:
-            m_book.findPrevious(criteria);
-            break;
-        case FindStep::First:
-            m_book.findFirst(criteria);
-            break;
-        case FindStep::Last:
-            m_book.findLast(criteria);
-            break;
-        }
+        // Only Next looks on the page first.
+        if (step == FindStep::Next && findOnPage(text, pageSelectionStart))
+            return;
+        m_book.find(step, findCriteria(text));
         if (m_book.noMatch()) {
             m_book.setBookmark(saved);
             m_ui.message(tr("There were no more paragraphs found containing your search text."),

@@ -18,7 +18,6 @@ class BookDatabase;
 struct Preferences;
 class Ui;
 
-enum class FindStep { Next, Previous, First, Last };
 enum class FindMatch { AnyPart, WholeWord };
 // What a query reports when it is applied: the number of sections found, or the headers index.
 enum class QueryReport { Count, Headers };

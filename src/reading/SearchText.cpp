@@ -52,8 +52,13 @@ QString numberText(double value) {
 }
 } // namespace
 
+QString containsCriteria(const QString& field, const QString& text, QChar quote) {
+    return field + QStringLiteral(" LIKE ") + quote + QLatin1Char('*') + doubled(text, quote) +
+           QLatin1Char('*') + quote;
+}
+
 QString findCriteria(const QString& text) {
-    return QStringLiteral("body LIKE '*") + doubled(text, QLatin1Char('\'')) + QStringLiteral("*'");
+    return containsCriteria(QStringLiteral("body"), text);
 }
 
 QString pageCriteria(double page) {
@@ -73,8 +78,7 @@ QString queryStatement(const QString (&terms)[7], const QString (&andOr)[6]) {
     if (terms[0].isEmpty())
         return QString();
     auto test = [](const QString& term) {
-        return QStringLiteral("body LIKE \"*") + doubled(term, QLatin1Char('"')) +
-               QStringLiteral("*\"");
+        return containsCriteria(QStringLiteral("body"), term, QLatin1Char('"'));
     };
     QString condition = test(terms[0]);
     for (int k = 1; k < 7; ++k) {

@@ -15,7 +15,10 @@ QString trimBlanks(const QString& text);
 // "12.5" is 12.5). Blanks before the number are skipped.
 double leadingNumber(const QString& text);
 
-// body LIKE '*text*' with the text's apostrophes doubled.
+// <field> LIKE '*text*': the sections whose field holds the text, the text's quotes doubled
+// (the quote is ' or ").
+QString containsCriteria(const QString& field, const QString& text, QChar quote = u'\'');
+// body LIKE '*text*'
 QString findCriteria(const QString& text);
 // page = <number>
 QString pageCriteria(double page);
