@@ -859,6 +859,29 @@ Ihre Notizen sind trotzdem im Buch gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>NoteSearch</name>
+    <message>
+        <source>Please enter text to search for.</source>
+        <translation>Bitte geben Sie einen Suchtext ein.</translation>
+    </message>
+    <message>
+        <source>No more notes contain the text: 
+
+</source>
+        <translation>Keine weitere Notiz enthält den Text: 
+
+</translation>
+    </message>
+    <message>
+        <source>Error in Note Search: 
+
+</source>
+        <translation>Fehler bei der Notizsuche: 
+
+</translation>
+    </message>
+</context>
+<context>
     <name>NoteSearchDialog</name>
     <message>
         <source>Search Notes</source>
@@ -887,26 +910,6 @@ Ihre Notizen sind trotzdem im Buch gespeichert.</translation>
     <message>
         <source>Find &amp;Previous</source>
         <translation>&amp;Vorherige suchen</translation>
-    </message>
-    <message>
-        <source>Please enter text to search for.</source>
-        <translation>Bitte geben Sie einen Suchtext ein.</translation>
-    </message>
-    <message>
-        <source>No more notes contain the text: 
-
-</source>
-        <translation>Keine weitere Notiz enthält den Text: 
-
-</translation>
-    </message>
-    <message>
-        <source>Error in Note Search: 
-
-</source>
-        <translation>Fehler bei der Notizsuche: 
-
-</translation>
     </message>
 </context>
 <context>
