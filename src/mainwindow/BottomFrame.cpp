@@ -1,18 +1,16 @@
 #include "mainwindow/BottomFrame.h"
 
+#include "mainwindow/DesignFont.h"
 #include "platform/Twips.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFontInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
 
 namespace {
-// The interface font the design sizes are made for, in points.
-constexpr double DesignFontPoints = 9;
-
 // What a control's text needs, in pixels, at the font it has.
 QSize textNeeds(const QWidget* widget) {
     const QFontMetrics metrics = widget->fontMetrics();
@@ -22,6 +20,15 @@ QSize textNeeds(const QWidget* widget) {
                     2 * margin + 2, // and a pixel each side, so rounding never cuts it
                 metrics.height()};
     }
+    if (const auto* option = qobject_cast<const QRadioButton*>(widget)) {
+        const QStyle* style = option->style();
+        return {style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                    metrics.horizontalAdvance(option->text()) + 2,
+                metrics.height()};
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) // its caption, indented
+        return {metrics.horizontalAdvance(frame->title()) + 2 * metrics.height(), metrics.height()};
     return {0, metrics.height()};
 }
 } // namespace

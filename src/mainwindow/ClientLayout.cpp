@@ -105,7 +105,9 @@ void ClientLayout::setGeometry(const QRect& rect) {
     for (const Frame& frame : m_frames) {
         const double left = frame.designLeft * m_growth;
         const double width = Twips::fromPixelsX(frame.item->sizeHint().width());
-        if (m_growth > 1 && !lefts.isEmpty() && left - rowOrigin + width > in.clientWidth) {
+        // A frame that passes the right edge starts a row of its own, if it fits there.
+        if (!lefts.isEmpty() && left - rowOrigin + width > in.clientWidth &&
+            width <= in.clientWidth) {
             ++row;
             rowOrigin = left;
         }

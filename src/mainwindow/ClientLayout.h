@@ -15,9 +15,9 @@ public:
     // The next frame of the bottom row, its left edge this far (twips) from the client's at the
     // design sizes.
     void addFrame(QWidget* frame, double designLeft);
-    // The bottom row's sizes against its design sizes. Grown for a larger interface font, the
-    // frames keep their arrangement, and a frame that would pass the window's right edge starts
-    // a row of its own below the others; at the design sizes they keep their places.
+    // The bottom row's sizes against its design sizes: grown for a larger interface font, the
+    // frames keep their arrangement. At any size a frame that would pass the window's right
+    // edge starts a row of its own below the others, if the window is as wide as the frame.
     void setGrowth(double growth);
 
     void addItem(QLayoutItem* item) override;

@@ -22,8 +22,6 @@ QToolButton* arrowButton(QWidget* parent, const QString& name, const QString& gl
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    // Narrow arrows leave the caption the room it needs.
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("\u25B6|")) + 6);
     return button;
 }
 } // namespace
@@ -47,6 +45,7 @@ DataControl::DataControl(Recordset& recordset, QWidget* parent)
     layout->addWidget(m_caption, 1);
     layout->addWidget(m_next);
     layout->addWidget(m_last);
+    fitArrows();
     connect(m_first, &QToolButton::clicked, this, &DataControl::moveFirst);
     connect(m_previous, &QToolButton::clicked, this, &DataControl::movePrevious);
     connect(m_next, &QToolButton::clicked, this, &DataControl::moveNext);
@@ -105,7 +104,22 @@ void DataControl::resizeEvent(QResizeEvent* event) {
 
 void DataControl::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    fitArrows();
     fitCaption();
+}
+
+void DataControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitArrows();
+        fitCaption();
+    }
+}
+
+// Narrow arrows, as wide as the widest glyph at their font, leave the caption the room it needs.
+void DataControl::fitArrows() {
+    for (QToolButton* arrow : {m_first, m_previous, m_next, m_last})
+        arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance(QStringLiteral("\u25B6|")) + 6);
 }
 
 // The whole caption stays readable: a smaller type where the control is too narrow for it, the

@@ -1,5 +1,6 @@
 #include "mainwindow/NotePane.h"
 
+#include "mainwindow/DesignFont.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,7 +44,21 @@ NoteBar::NoteBar(QSplitter* parent) : QSplitterHandle(Qt::Vertical, parent) {
 }
 
 QSize NoteBar::sizeHint() const {
-    return QSize(0, Twips::toPixelsY(BarHeight));
+    return QSize(0, heightForFont());
+}
+
+// Its design height, or at a larger font as much as its caption needs.
+int NoteBar::heightForFont() const {
+    const int design = Twips::toPixelsY(BarHeight);
+    if (fontGrowth(this) == 1)
+        return design;
+    return std::max(design, fontMetrics().height() + 4);
+}
+
+void NoteBar::changeEvent(QEvent* event) {
+    QSplitterHandle::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        splitter()->setHandleWidth(heightForFont());
 }
 
 void NoteBar::paintEvent(QPaintEvent*) {
@@ -161,10 +177,11 @@ void NotePane::arrange(double noteHeightTwips, bool noteShown) {
         m_note->resize(m_note->width(), note);
         return;
     }
-    const int page = contentsRect().height() - handleWidth() - note;
-    // Too small for the note box and any page: the pane stays as it was.
-    if (page < 0 || note < 0)
+    if (note < 0)
         return;
+    // Too small for the note box and any page: the splitter shares out what room there is,
+    // the boxes side by side, never over each other.
+    const int page = std::max(1, contentsRect().height() - handleWidth() - note);
     setSizes({page, note});
 }
 

@@ -17,6 +17,7 @@ class NoteBar : public QSplitterHandle {
 public:
     explicit NoteBar(QSplitter* parent);
     QSize sizeHint() const override;
+    int heightForFont() const;
 
 signals:
     // The left button was released: the drag is over.
@@ -26,6 +27,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

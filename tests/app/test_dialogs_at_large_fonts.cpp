@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <optional>
 
@@ -178,6 +179,8 @@ private slots:
     void nothingIsCutOff_data();
     void nothingIsCutOff();
     void mainWindowAndQuery();
+    void mainWindowWhole_data();
+    void mainWindowWhole();
     void feastStepsAndSelection_data();
     void feastStepsAndSelection();
     void splashWindow_data();
@@ -251,6 +254,51 @@ void DialogsAtLargeFontsTest::mainWindowAndQuery() {
     QVERIFY(query && QTest::qWaitForWindowExposed(query));
     VERIFY_NOTHING_CUT(query);
     query->close();
+}
+
+void DialogsAtLargeFontsTest::mainWindowWhole_data() {
+    addFontRoutes();
+    QTest::newRow("application font") << false;
+    QTest::newRow("style sheet") << true;
+}
+
+// The main window as it opens on a 1920 by 1200 screen at the run's scale: the bottom row's
+// frames show their whole captions and controls, side by side or in rows of their own, inside
+// the window and below the page; the note bar shows its whole caption.
+void DialogsAtLargeFontsTest::mainWindowWhole() {
+    const auto font = fontOfRoute();
+    auto main = startProgramOn(simpleSections(9));
+    QVERIFY(main);
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    const QSize opening(int(1920 / scale * 0.98), int(1200 / scale * 0.95));
+    main->resize(opening);
+    QTRY_COMPARE(main->size(), opening);
+    VERIFY_WINDOW_WHOLE(main.get());
+    const QWidget* client = main->centralWidget();
+    const QRect page = famHidden(main)->geometry();
+    for (QGroupBox* frame :
+         {famTextToLookFor(main), famMove(main), famQuery(main), famGoTo(main)}) {
+        const QString name = frame->objectName();
+        QVERIFY2(client->rect().contains(frame->geometry()), qPrintable(name + " outside"));
+        QVERIFY2(frame->geometry().top() > page.bottom(), qPrintable(name + " over the page"));
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect caption =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel);
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) <= caption.width() &&
+                     frame->rect().contains(caption),
+                 qPrintable(name + " caption cut"));
+        // Each control lies below the caption.
+        for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(control->geometry().top() >= caption.bottom(),
+                     qPrintable(control->objectName() + " over the caption of " + name));
+    }
+    const QWidget* bar = cmdBar(main);
+    QVERIFY(bar->fontMetrics().height() <= bar->height());
+    QVERIFY(bar->fontMetrics().horizontalAdvance(bar->accessibleName()) <= bar->width());
+    QVERIFY(txtMain(main)->height() > 0);
 }
 
 void DialogsAtLargeFontsTest::feastStepsAndSelection_data() {

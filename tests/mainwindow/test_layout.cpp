@@ -43,6 +43,7 @@ private slots:
     void notePaneFollowsTheSettingAtStart_data();
     void notePaneFollowsTheSettingAtStart();
     void bottomRowFitsItsFrames();
+    void narrowWindowWrapsTheBottomRow();
     void negativeHeightKeepsThePrevious();
     void minimumSize();
     void minimizedChangesNothing();
@@ -176,6 +177,30 @@ void LayoutTest::bottomRowFitsItsFrames() {
     QVERIFY(caption);
     QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <=
             caption->contentsRect().width());
+}
+
+// Narrower than the row (as a small screen at twice the scale gives it), the frames that would
+// pass the right edge start a row below, at their design sizes, all in sight and clear of the
+// page and of each other.
+void LayoutTest::narrowWindowWrapsTheBottomRow() {
+    auto main = start();
+    QVERIFY(main);
+    const int rowWidth = Twips::toPixelsX(7920 + 2295);
+    main->resize(rowWidth - 80, 600);
+    QTRY_COMPARE(main->width(), rowWidth - 80);
+    const QList<QGroupBox*> frames = {famTextToLookFor(main), famMove(main), famQuery(main),
+                                      famGoTo(main)};
+    for (QGroupBox* frame : frames) {
+        QVERIFY2(main->centralWidget()->rect().contains(frame->geometry()),
+                 qPrintable(frame->objectName()));
+        QVERIFY(frame->y() > famHidden(main)->geometry().bottom());
+        QCOMPARE(frame->height(), Twips::toPixelsY(1095));
+        for (QGroupBox* other : frames)
+            QVERIFY(other == frame || !other->geometry().intersects(frame->geometry()));
+    }
+    QVERIFY(famGoTo(main)->y() > famQuery(main)->y());
+    QCOMPARE(famGoTo(main)->x(), 0);
+    QCOMPARE(famQuery(main)->y(), famTextToLookFor(main)->y());
 }
 
 void LayoutTest::negativeHeightKeepsThePrevious() {
