@@ -132,10 +132,8 @@ void MainWindow::openBook() {
 }
 
 void MainWindow::fillSectionList(const QStringList& titles) {
-    // Choosing the first title here is not the reader's choice: it moves nothing.
-    m_session.setIgnoreWritingChoice(true);
+    // Showing the first title is not the reader's choice: the list tells only a reader's.
     m_sectionBar->setWritingTitles(titles);
-    m_session.setIgnoreWritingChoice(false);
 }
 
 // --- where the reader is ---

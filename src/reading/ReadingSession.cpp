@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -26,12 +28,10 @@ QString errorText(const std::exception& e) {
 ReadingSession::ReadingSession(Ui& ui, const Preferences& preferences, QObject* parent)
     : QObject(parent), m_ui(ui), m_preferences(preferences), m_book(nullptr, this),
       m_notes(m_book, ui, this), m_queryTerms(QueryTermCount) {
-    // The page is drawn first, then the note box follows the record; composing a page walks
-    // the record set and comes back, so the note box ignores those moves.
+    // The page is drawn first, then the note box follows the record.
     connect(&m_book, &Recordset::repositioned, this, [this] {
         reposition();
-        if (!m_writingPage)
-            m_notes.followCurrentRecord();
+        m_notes.followCurrentRecord();
     });
     connect(&m_book, &Recordset::aboutToLeave, this, [this] { m_notes.writeEdited(); });
     connect(&m_notes, &NoteBinding::textReplaced, this, &ReadingSession::noteChanged);
@@ -124,52 +124,42 @@ void ReadingSession::setQueryTerms(const QStringList& terms) {
 // --- the page and the reposition step ---
 
 void ReadingSession::redraw() {
-    if (m_writingPage)
-        return;
     QString failure;
     {
         BusyPointer busy(m_ui);
         setPage(QString());
         m_pageSections.clear();
-        m_writingPage = true;
-        std::optional<Recordset::Bookmark> start;
         try {
             if (!m_book.hasCurrent()) {
                 // Nothing to show (an empty book).
                 setCaption(ProgramName);
             } else {
-                start = m_book.bookmark();
-                const QVariant fromPage = m_book.field(QStringLiteral("page"));
+                // The page's sections and the one after them, read without moving: the caption
+                // runs to that next section's page (to the last section's at the end).
+                const int perPage = sectionsPerPage();
+                const Recordset::Records found = m_book.records(
+                    m_book.absolutePosition(), perPage + 1,
+                    {QStringLiteral("body"), QStringLiteral("roman"), QStringLiteral("page")});
+                if (!found.complete)
+                    throw BookError(QCoreApplication::translate("Recordset", "Record is deleted."));
                 QList<QVariant> bodies;
                 std::vector<PageSection> sections;
                 int sectionStart = 0;
-                for (int i = 1; i <= sectionsPerPage(); ++i) {
-                    bodies.append(m_book.field(QStringLiteral("body")));
-                    sections.push_back({sectionStart, m_book.field(QStringLiteral("roman")),
-                                        m_book.field(QStringLiteral("page"))});
-                    sectionStart += int(composePageText({bodies.last()}).size());
-                    m_book.moveNext();
-                    if (m_book.eof()) {
-                        m_book.movePrevious();
-                        break;
-                    }
+                for (size_t i = 0; i < found.rows.size() && int(i) < perPage; ++i) {
+                    const std::vector<QVariant>& row = found.rows[i];
+                    bodies.append(row[0]);
+                    sections.push_back({sectionStart, row[1], row[2]});
+                    sectionStart += int(composePageText({row[0]}).size());
                 }
                 m_pageSections = std::move(sections);
                 setPage(limitPageText(composePageText(bodies)));
-                const QVariant toPage = m_book.field(QStringLiteral("page"));
-                m_book.setBookmark(*start);
+                const QVariant fromPage = found.rows.front()[2];
+                const QVariant toPage = found.rows.back()[2];
                 assignCaption(fromPage, toPage.isNull() ? QString() : toPage.toString());
             }
         } catch (const BookError& e) {
             failure = e.description();
-            // The page must still begin at the section it started from.
-            try {
-                if (start && !(m_book.hasCurrent() && m_book.bookmark() == *start))
-                    m_book.setBookmark(*start);
-            } catch (const BookError&) {
-            }
         }
-        m_writingPage = false;
     }
     if (!failure.isEmpty()) {
         m_ui.message(failure, MsgIcon::None);
@@ -218,8 +208,7 @@ void ReadingSession::reposition() {
         returnToWholeBook();
         return;
     }
-    if (!m_writingPage)
-        redraw();
+    redraw();
 }
 
 // --- find ---
@@ -282,7 +271,7 @@ bool ReadingSession::goToFound(Recordset::Bookmark record, const QString& text) 
 // --- navigation ---
 
 void ReadingSession::pageSearch(double page) {
-    m_pageSearching = true;
+    const QScopedValueRollback<bool> searching(m_pageSearching, true);
     // A page search is silent: a page without sections leads to the next one that has.
     try {
         {
@@ -294,7 +283,6 @@ void ReadingSession::pageSearch(double page) {
     } catch (const std::exception&) {
         // A page search never reports.
     }
-    m_pageSearching = false;
 }
 
 bool ReadingSession::refusesScrollBar() const {
@@ -316,8 +304,6 @@ void ReadingSession::goToPage(double page) {
 }
 
 void ReadingSession::goToWriting(const QString& title) {
-    if (m_ignoreSectionClick)
-        return;
     if (m_queryActive) {
         m_ui.message(tr("You can't use this tool in a query. Press the UnQuery button "
                         "if need be."),

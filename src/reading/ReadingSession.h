@@ -58,25 +58,17 @@ public:
     // --- where the reader is ---
     const QString& pageText() const { return m_pageText; }
     const QString& caption() const { return m_caption; }
-    // A page is being composed, or the record set is walked for another purpose: the
-    // reposition step draws nothing.
-    bool writingPage() const { return m_writingPage; }
-    void setWritingPage(bool writing) { m_writingPage = writing; }
     // The last move or find reached a record.
     bool pageFound() const { return m_pageFound; }
     // A page search runs: a failed find is silent.
     bool pageSearching() const { return m_pageSearching; }
-    void setPageSearching(bool searching) { m_pageSearching = searching; }
     // The record set holds a query result.
     bool queryActive() const { return m_queryActive; }
     void setQueryActive(bool active);
-    // The writing choice is being set by the program: choosing a writing does nothing.
-    bool ignoresWritingChoice() const { return m_ignoreSectionClick; }
-    void setIgnoreWritingChoice(bool ignore) { m_ignoreSectionClick = ignore; }
 
     // --- the page ---
     // Composes the page from the current section on, with its caption, and selects the find
-    // text on it. Nothing while a page is being composed.
+    // text on it. The record set does not move.
     void redraw();
     int sectionsPerPage() const;
     // The source line of the section on the page that holds this position (0-based), as
@@ -174,11 +166,9 @@ private:
     QString m_caption;
     QString m_findText;
     QStringList m_queryTerms;
-    bool m_writingPage = false;
     bool m_pageFound = false;
     bool m_pageSearching = false;
     bool m_queryActive = false;
-    bool m_ignoreSectionClick = false;
     bool m_readOnlyTold = false;
     QList<UnsavedNote> m_keptInFile; // this run's entries in the unsaved-notes file
     // Where each section of the page begins in the page text, with its title and page.

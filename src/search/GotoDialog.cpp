@@ -63,7 +63,6 @@ GotoDialog::GotoDialog(ReadingSession& session, Ui& ui, QWidget* parent)
 
 // Closing is never refused; QDialog's own handler would route it through reject().
 void GotoDialog::closeEvent(QCloseEvent* event) {
-    m_session.setPageSearching(false);
     event->accept();
 }
 

@@ -89,7 +89,6 @@ void StartupTest::firstPage() {
     QCOMPARE(cmbGoto(main)->count(), 2);
     QCOMPARE(cmbGoto(main)->currentIndex(), 0);
     QCOMPARE(cmbGoto(main)->currentText(), QString("1 Corinthians"));
-    QVERIFY(!main->session().ignoresWritingChoice());
 
     QCOMPARE(hsbMain(main)->minimum(), 1);
     QCOMPARE(hsbMain(main)->maximum(), 269);
@@ -108,16 +107,12 @@ void StartupTest::flagsStartFalse() {
     auto earlier = startProgramOn(simpleSections(3));
     QVERIFY(earlier);
     ReadingSession& old = earlier->session();
-    old.setWritingPage(true);
-    old.setPageSearching(true);
     old.setQueryActive(true);
-    old.setIgnoreWritingChoice(true);
     earlier.reset();
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     const ReadingSession& session = main->session();
-    QVERIFY(!session.writingPage() && !session.pageSearching() && !session.queryActive() &&
-            !session.ignoresWritingChoice());
+    QVERIFY(!session.pageSearching() && !session.queryActive());
     QVERIFY(session.pageFound()); // the first page was reached
     QCOMPARE(main->windowTitle(), QString("Orrindel - Section: Romans  pp.1-3"));
 }

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -40,7 +41,7 @@ private slots:
     void failedFindIsReportedOnce();
     void emptyQueryReturnsToTheWholeBook();
     void emptyBookShowsAnEmptyPage();
-    void noRedrawWhileAPageIsComposed();
+    void composingAPageMovesNothing();
     void goToPage_data();
     void goToPage();
     void keysOnTheScrollBarGoToAPage();
@@ -72,9 +73,8 @@ void NavigationTest::failedFindIsReportedOnce() {
     QCOMPARE(txtMain(main)->text(), QString("Section 2.\r\n\r\nSection 3.\r\n\r\n"));
 
     // Inside a page search a failed find is silent and leaves main->session().pageFound() false.
-    main->session().setPageSearching(true);
-    main->book().findFirst("page = 100");
-    main->session().setPageSearching(false);
+    // Pages 100 to 110 have no section.
+    main->session().goToPage(100);
     QVERIFY(!main->session().pageFound());
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(currentId(*main), qint64(2));
@@ -109,26 +109,22 @@ void NavigationTest::emptyBookShowsAnEmptyPage() {
     hsbMain(main)->setValue(5);
     mnuPara(main, 4)->trigger();
     QVERIFY(scriptedUi->messages.isEmpty());
-    QVERIFY(!main->session().writingPage());
 }
 
-// Code that walks the record set for its own purpose sets main->session().writingPage(): its moves
-// draw nothing.
-void NavigationTest::noRedrawWhileAPageIsComposed() {
+// Composing a page reads the sections without moving the record set: nothing leaves the
+// current section, and nothing follows a move.
+void NavigationTest::composingAPageMovesNothing() {
     auto main = startProgramOn(pagedBook());
     QVERIFY(main);
-    const QString page = txtMain(main)->text();
-    const QString caption = main->windowTitle();
-    main->session().setWritingPage(true);
-    main->book().moveNext();
     main->book().findFirst("page = 20");
-    QVERIFY(main->session().pageFound());
-    main->session().redraw();
-    main->session().setWritingPage(false);
-    QCOMPARE(txtMain(main)->text(), page);
-    QCOMPARE(main->windowTitle(), caption);
     QCOMPARE(currentId(*main), qint64(5));
+    QSignalSpy left(&main->book(), &Recordset::aboutToLeave);
+    QSignalSpy moved(&main->book(), &Recordset::repositioned);
     main->session().redraw();
+    mnuPara(main, 10)->trigger();
+    QCOMPARE(left.size(), 0);
+    QCOMPARE(moved.size(), 0);
+    QCOMPARE(currentId(*main), qint64(5));
     QVERIFY(txtMain(main)->text().startsWith("Section 5."));
 }
 

@@ -54,7 +54,6 @@ void PageTest::composition() {
     QCOMPARE(txtMain(main)->text(), text);
     QCOMPARE(main->windowTitle(), caption);
     QCOMPARE(main->book().field("ID").toLongLong(), firstId);
-    QCOMPARE(main->session().writingPage(), false);
     QVERIFY(scriptedUi->messages.isEmpty());
 }
 
@@ -100,7 +99,6 @@ void PageTest::failedRedrawStillEndsTheRedraw() {
     }
     scriptedUi->clear();
     main->session().redraw();
-    QCOMPARE(main->session().writingPage(), false);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scriptedUi->messageTexts().contains("Record is deleted."));
     QCOMPARE(main->book().field("ID").toLongLong(), qint64(1));

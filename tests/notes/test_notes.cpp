@@ -305,11 +305,11 @@ void NotesTest::lockedBookTellsTheReaderTheNoteWasNotSaved() {
     QCOMPARE(currentId(main.get()), 1010);
     toldOnce();
 
-    // A redraw of the same section tells once, though composing walks the following sections,
-    // and the note stays pending: the next leave tries again.
+    // A redraw of the same section reads the following sections without leaving this one: it
+    // writes nothing and tells nothing, and the note stays pending for the next leave.
     typeNote(main.get(), "kept pending");
     mnuPara(main, 2)->trigger();
-    toldOnce();
+    QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(txtNote(main)->text(), QString("kept pending"));
     // The note search does not move away from a note it could not save.
     mnuTools(main, 3)->trigger();

@@ -127,7 +127,6 @@ void SessionTest::composition() {
     if (!captions.isEmpty())
         QCOMPARE(captions.last().at(0).toString(), caption);
     QCOMPARE(currentId(*session), firstId);
-    QVERIFY(!session->writingPage());
     QVERIFY(scriptedUi->messages.isEmpty());
 }
 
@@ -180,7 +179,6 @@ void SessionTest::failedRedrawStillEndsTheRedraw() {
         other.exec("DELETE FROM tblMain WHERE ID = 2");
     }
     session->redraw();
-    QVERIFY(!session->writingPage());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(scriptedUi->messageTexts(), QStringList{"Record is deleted."});
     QCOMPARE(currentId(*session), qint64(1));
@@ -204,9 +202,8 @@ void SessionTest::failedFindIsReportedOnceAndSilentInAPageSearch() {
     session->book().moveNext();
     QCOMPARE(scriptedUi->messages.size(), 1);
 
-    session->setPageSearching(true);
-    session->book().findFirst("page = 100");
-    session->setPageSearching(false);
+    // Pages 100 to 110 have no section.
+    session->goToPage(100);
     QVERIFY(!session->pageFound());
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(currentId(*session), qint64(2));
@@ -236,7 +233,6 @@ void SessionTest::emptyBookShowsAnEmptyPage() {
     session->goToScrollBarPage(5);
     session->redraw();
     QVERIFY(scriptedUi->messages.isEmpty());
-    QVERIFY(!session->writingPage());
     QVERIFY(!session->notes().editable());
 }
 
@@ -280,10 +276,6 @@ void SessionTest::scrollBarPageIsRefusedInAQuery() {
 void SessionTest::writingChoice() {
     session = openSessionOn({row(1, "a", 1), row(2, "b", 2, "Titus"), row(3, "c", 3, "Titus")},
                             preferences);
-    session->setIgnoreWritingChoice(true);
-    session->goToWriting("Titus");
-    QCOMPARE(currentId(*session), qint64(1));
-    session->setIgnoreWritingChoice(false);
     session->goToWriting("  Titus ");
     QCOMPARE(currentId(*session), qint64(2));
     session->setQueryActive(true);
@@ -442,8 +434,6 @@ void SessionTest::headerRows() {
     QVERIFY(rows.selectFirst);
     QVERIFY(pages.isEmpty());
     QCOMPARE(currentId(*session), qint64(3002));
-    QVERIFY(!session->writingPage());
-    QVERIFY(!session->ignoresWritingChoice());
 
     // A query lists its sections from the first, whatever section is shown.
     session->setQueryActive(true);

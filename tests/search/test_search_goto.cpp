@@ -175,10 +175,10 @@ void GotoTest::sectionComboGoesToTheWriting() {
     QCOMPARE(currentId(), 5030);
     scriptedUi->clear();
 
-    main->session().setIgnoreWritingChoice(true);
+    // The program setting the list moves nothing; only the reader's choice does.
     cmbGoto(main)->setItemText(1, title);
     cmbGoto(main)->setCurrentIndex(1);
-    main->session().setIgnoreWritingChoice(false);
+    QCOMPARE(currentId(), 5030);
     emit cmbGoto(main)->activated(1);
     QCOMPARE(currentId(), id);
     QVERIFY(txtMain(main)->text().startsWith(main->book().field("body").toString()));

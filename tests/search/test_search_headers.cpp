@@ -101,8 +101,6 @@ void HeadersTest::listsFromTheCurrentPageOnward() {
     QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(txtMain(main)->selStart(), 2);
     QCOMPARE(txtMain(main)->selLength(), 3);
-    QVERIFY(!main->session().writingPage());
-    QVERIFY(!main->session().ignoresWritingChoice());
 }
 
 void HeadersTest::goesToTheChosenSection_data() {
@@ -228,8 +226,6 @@ void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 3001);
     QVERIFY(txtMain(main)->text().startsWith("   First section"));
-    QVERIFY(!main->session().writingPage());
-    QVERIFY(!main->session().ignoresWritingChoice());
 }
 
 void HeadersTest::comesBackWhenAnotherWindowIsActivated() {
