@@ -354,7 +354,7 @@ std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
         for (const std::vector<std::string>& literals : group) {
             // A query's terms are read from the bits alone: one pass over the kept text for each
             // term costs more than the engine's reading of the ranges they let through.
-            const TextFilter::Blocks term = filter->candidates(literals, false);
+            const TextFilter::Blocks term = filter->candidates(literals);
             if (all.empty())
                 all = term;
             else
@@ -397,7 +397,7 @@ long long Recordset::findThroughFilter(const JetCondition& condition, bool forwa
     const std::shared_ptr<const TextFilter> filter = m_database->textFilter();
     if (!filter)
         return findInEngine(condition, forward, from);
-    const TextFilter::Blocks blocks = filter->candidates(literals);
+    const TextFilter::Blocks blocks = filter->candidates(literals, true);
     if (TextFilter::share(blocks) > MostFilteredShare)
         return findInEngine(condition, forward, from);
     std::vector<std::pair<qint64, qint64>> ranges = filter->ranges(blocks);

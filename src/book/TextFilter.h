@@ -38,9 +38,10 @@ public:
 
     // Which blocks may hold a section whose body holds every literal (folded UTF-8). A literal
     // shorter than three bytes rules nothing out. Where the bits let much of the book through
-    // and the folded text is kept, the blocks whose text holds each literal (one pass over it),
-    // unless `readText` is false.
-    Blocks candidates(const std::vector<std::string>& literals, bool readText = true) const;
+    // and the folded text is kept, with `readText` the blocks whose text holds each literal (one
+    // pass over the whole text: worth it for a search that must go through the whole book, not
+    // for one that wants its first matches soon).
+    Blocks candidates(const std::vector<std::string>& literals, bool readText = false) const;
     bool keepsText() const;
     // The rowid ranges (first, last; in reading order, apart) of these blocks.
     std::vector<std::pair<qint64, qint64>> ranges(const Blocks& blocks) const;
