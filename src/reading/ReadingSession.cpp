@@ -379,8 +379,7 @@ HeaderRows ReadingSession::headerRows() {
             m_book.records(m_queryActive ? 0 : m_book.absolutePosition(), HeaderLimit,
                            {QStringLiteral("ID"), QStringLiteral("page"), QStringLiteral("body")});
         for (const std::vector<QVariant>& row : found.rows) {
-            rows.lines.append(headerLine(row[1], row[2]));
-            rows.ids.push_back(row[0].toLongLong());
+            rows.lines.push_back({headerLine(row[1], row[2]), row[0].toLongLong()});
         }
         if (!found.complete)
             // untranslated: the engine's error text, caught below and never shown

@@ -24,9 +24,12 @@ enum class QueryReport { Count, Headers };
 
 // The rows of the headers index, built by ReadingSession::headerRows().
 struct HeaderRows {
-    QStringList lines;
-    std::vector<qint64> ids; // the section ID of each line, at the same index
-    QString caption;         // empty: the window keeps the caption it has
+    struct Line {
+        QString text;
+        qint64 id; // the section's
+    };
+    std::vector<Line> lines;
+    QString caption; // empty: the window keeps the caption it has
     bool selectFirst = false;
 };
 

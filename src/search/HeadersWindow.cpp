@@ -99,13 +99,15 @@ bool HeadersWindow::eventFilter(QObject* watched, QEvent* event) {
 void HeadersWindow::fillList() {
     const HeaderRows rows = m_session.headerRows();
     // Each line keeps the ID of its section (IDs are long integers).
-    for (int row = 0; row < rows.lines.size(); ++row) {
-        auto* item = new QListWidgetItem(rows.lines[row], m_list);
-        item->setData(Qt::UserRole, QVariant::fromValue(rows.ids[size_t(row)]));
+    QStringList texts;
+    for (const HeaderRows::Line& line : rows.lines) {
+        auto* item = new QListWidgetItem(line.text, m_list);
+        item->setData(Qt::UserRole, QVariant::fromValue(line.id));
+        texts << line.text;
     }
     if (!rows.caption.isEmpty())
         setWindowTitle(rows.caption);
-    fitWidestLine(rows.lines);
+    fitWidestLine(texts);
     CenterForm(this);
     if (rows.selectFirst)
         m_list->setCurrentRow(0);

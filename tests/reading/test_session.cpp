@@ -426,10 +426,22 @@ void SessionTest::headerRows() {
     session->book().moveNext();
     const QString page = session->pageText();
     QSignalSpy pages(session.get(), &ReadingSession::pageChanged);
+    auto texts = [](const HeaderRows& rows) {
+        QStringList list;
+        for (const HeaderRows::Line& line : rows.lines)
+            list << line.text;
+        return list;
+    };
+    auto ids = [](const HeaderRows& rows) {
+        std::vector<qint64> list;
+        for (const HeaderRows::Line& line : rows.lines)
+            list.push_back(line.id);
+        return list;
+    };
     HeaderRows rows = session->headerRows();
-    QCOMPARE(rows.lines, (QStringList{" Page: 1  second...", " Page: 2  above sixteen bits...",
-                                      " Page: 4  last one..."}));
-    QCOMPARE(rows.ids, (std::vector<qint64>{3002, 40000, 100000}));
+    QCOMPARE(texts(rows), (QStringList{" Page: 1  second...", " Page: 2  above sixteen bits...",
+                                       " Page: 4  last one..."}));
+    QCOMPARE(ids(rows), (std::vector<qint64>{3002, 40000, 100000}));
     QCOMPARE(rows.caption, QString("All headers from current page onward (3 displayed)"));
     QVERIFY(rows.selectFirst);
     QVERIFY(pages.isEmpty());
@@ -441,7 +453,7 @@ void SessionTest::headerRows() {
     session->book().refresh();
     session->book().moveLast();
     rows = session->headerRows();
-    QCOMPARE(rows.ids, (std::vector<qint64>{40000, 100000}));
+    QCOMPARE(ids(rows), (std::vector<qint64>{40000, 100000}));
     QCOMPARE(rows.caption, QString("Headers from your 'Query' (2 displayed)"));
     QCOMPARE(currentId(*session), qint64(100000));
 
@@ -453,7 +465,7 @@ void SessionTest::headerRows() {
 void SessionTest::headerRowsStopAt500() {
     session = openSessionOn(simpleSections(600), preferences);
     const HeaderRows rows = session->headerRows();
-    QCOMPARE(rows.lines.size(), 500);
+    QCOMPARE(rows.lines.size(), size_t(500));
     QCOMPARE(rows.caption, QString("All headers from current page onward (500 displayed)"));
     QCOMPARE(currentId(*session), qint64(1000));
 }
