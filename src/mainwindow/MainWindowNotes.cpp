@@ -11,7 +11,7 @@
 
 namespace {
 // The longest note the reader may make: a paste that would pass it is refused, never cut.
-constexpr qsizetype LongestNote = 10'000'000;
+constexpr qsizetype LongestNote = 100'000'000;
 } // namespace
 
 void MainWindow::bindNote() {
@@ -24,7 +24,7 @@ void MainWindow::bindNote() {
                          .arg(LongestNote),
                      MsgIcon::Exclamation);
     });
-    connect(m_note, &QPlainTextEdit::textChanged, &m_session, [this, &note] {
+    connect(m_note, &TextBox::edited, &m_session, [this, &note] {
         if (!m_fillingNote)
             note.edit(m_note->text());
     });

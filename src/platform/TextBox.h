@@ -3,6 +3,11 @@
 // start and length count those characters. The widget itself only knows LF, so the CR LF text
 // is kept here and positions are mapped between the two.
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
+#include <optional>
+
+class TextBoxLayout;
 
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -34,13 +39,26 @@ public:
     static constexpr qsizetype LongestUnbrokenRun = 10000;
     bool wrapsAnywhere() const { return m_wrapsAnywhere; }
 
+    // A paste longer than this goes into the box a slice at a time, one turn of the event loop
+    // each, so that the window answers while the box takes it in. text() holds the whole text
+    // from the start of such a paste on; the box shows it once the last slice is in, and takes
+    // no other edit until then. One undo takes the whole paste away.
+    static constexpr qsizetype PasteSliceLength = 1'000'000;
+    bool isPasting() const { return m_paste.has_value(); }
+
 signals:
+    // The reader changed the text, and text() holds it; a paste in slices tells it once, as
+    // it begins.
+    void edited();
     // Queued: a refusal may come from inside a mouse press (a middle-button paste).
     void insertionRefused(qsizetype refusedLength);
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     int toWidget(int pos) const;
@@ -51,8 +69,22 @@ private:
     static bool needsWrappingAnywhere(const QString& text);
     void setWrapsAnywhere(bool anywhere);
     void keepLongParagraphsShaped();
+    void beginSlicedPaste(const QString& inserted);
+    void pasteNextSlice();
+    void endSlicedPaste();
+
+    struct SlicedPaste {
+        QString text;       // as the reader pasted it
+        qsizetype done = 0; // how much of it the box holds
+        QTextCursor cursor; // where the next slice goes
+        QString textBefore; // the box's text just before and just after the paste, enough of
+        QString textAfter;  // it to find a long run that the paste lengthens
+    };
 
     QString m_text;
+    std::optional<SlicedPaste> m_paste;
+    QTimer m_pasteTimer;
+    TextBoxLayout* m_layout = nullptr;
     bool m_settingText = false;
     qsizetype m_maxLength = 0;
     bool m_wrapsAnywhere = false;

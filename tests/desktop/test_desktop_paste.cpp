@@ -1,6 +1,6 @@
 // A huge paste into the note box, as a reader makes it: the clipboard set by another program,
-// Ctrl+V in the box. 5 MB on one line reaches the book and the program still ends at once on
-// SIGTERM; 50 MB is refused with a message, and the note stays as it was.
+// Ctrl+V in the box. 5 MB on one line and 50 MB in lines reach the book, and the program still
+// ends at once on SIGTERM.
 #include "DesktopSession.h"
 
 #include <QFile>
@@ -14,7 +14,7 @@ class DesktopPasteTest : public DesktopTest {
     Q_OBJECT
 private slots:
     void hugeNoteOnOneLineReachesTheBook();
-    void noteTooLongIsRefused();
+    void fiftyMegabytesInLinesReachTheBook();
 
 private:
     // Puts `text` on the clipboard through xclip, clicks into the note box and presses Ctrl+V.
@@ -56,17 +56,22 @@ void DesktopPasteTest::hugeNoteOnOneLineReachesTheBook() {
     QCOMPARE(program().note(1000).trimmed().toLatin1(), pasted);
 }
 
-void DesktopPasteTest::noteTooLongIsRefused() {
+// Refused until the box took a long paste in slices.
+void DesktopPasteTest::fiftyMegabytesInLinesReachTheBook() {
     QList<SectionRow> rows = simpleSections(3);
-    rows[0].note = QString("kept as it was");
+    rows[0].note = QString("written before");
     if (!startOn(rows))
         return;
-    pasteIntoNote(QByteArray("eighty characters of words on a line, and a line break after "
-                             "them, 80 in all\n")
-                      .repeated(650'000)); // 50 MB
-    QVERIFY2(program().waitForWindow("Orrindel", 60000), qPrintable(program().describeWindows()));
+    const QByteArray line(
+        "eighty characters of words on a line, and a line break after them, 80 in all\n");
+    const QByteArray pasted = line.repeated(650'000); // 50 MB
+    QByteArray stored = "written before" + pasted;
+    stored.replace("\n", "\r\n");
+    pasteIntoNote(pasted);
+    QVERIFY2(waitFor([&] { return program().note(1000).size() == stored.size(); }, 60000),
+             "the note did not reach the book");
     endsOnSigterm();
-    QCOMPARE(program().note(1000), QString("kept as it was"));
+    QCOMPARE(program().note(1000).toLatin1(), stored);
 }
 
 QTEST_GUILESS_MAIN(DesktopPasteTest)
