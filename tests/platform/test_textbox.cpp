@@ -20,6 +20,8 @@ private slots:
     void insertionPastTheLimitIsRefused();
     void longUnbrokenRunWrapsAnywhere_data();
     void longUnbrokenRunWrapsAnywhere();
+    void longPasteGoesInSlices_data();
+    void longPasteGoesInSlices();
 };
 
 void TextBoxTest::selectionCountsCrLf_data() {
@@ -170,6 +172,48 @@ void TextBoxTest::longUnbrokenRunWrapsAnywhere() {
     box.setText("a short note");
     QVERIFY(!box.wrapsAnywhere());
     QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TextBoxTest::longPasteGoesInSlices_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("anywhere");
+    const qsizetype slice = TextBox::PasteSliceLength;
+    const QString words = QString("some words ").repeated(int(slice / 11));
+    QTest::newRow("lines, a CR LF across a slice's end")
+        << words.left(slice - 1) + "\r\n" + QString("a line\n").repeated(int(slice / 7)) << false;
+    QTest::newRow("one line, a long run across slices") << QString(2 * slice + 5, 'y') << true;
+    QTest::newRow("a surrogate pair across a slice's end")
+        << words.left(slice - 1) + QString::fromUtf8("\xf0\x9f\x93\x96") + " end" << false;
+}
+
+// The text is whole at once; the box shows it once the last slice is in, and takes no key
+// meanwhile; one undo takes the paste away.
+void TextBoxTest::longPasteGoesInSlices() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, anywhere);
+    TextBox box;
+    box.resize(300, 100);
+    box.setText("before\r\nafter");
+    box.select(6, 2); // the line break is replaced
+    QSignalSpy edited(&box, &TextBox::edited);
+    QGuiApplication::clipboard()->setText(pasted);
+    box.paste();
+    QString taken = pasted;
+    taken.replace("\r\n", "\n").replace("\n", "\r\n");
+    const QString expected = "before" + taken + "after";
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(edited.size(), 1);
+    QVERIFY(box.isPasting());
+    QTest::keyClick(&box, Qt::Key_A);
+    QTRY_VERIFY(!box.isPasting());
+    QCOMPARE(edited.size(), 1);
+    QString shown = box.document()->toRawText();
+    shown.replace(QChar::ParagraphSeparator, '\n').replace("\n", "\r\n");
+    QCOMPARE(shown, expected);
+    QCOMPARE(box.wrapsAnywhere(), anywhere);
+    QCOMPARE(box.selStart(), int(expected.size() - 5)); // the caret after the paste
+    box.undo();
+    QCOMPARE(box.text(), QString("before\r\nafter"));
 }
 
 ORRINDEL_TEST_MAIN(TextBoxTest)
