@@ -273,8 +273,9 @@ void TextBox::pasteNextSlice() {
 void TextBox::endSlicedPaste() {
     const QTextCursor cursor = m_paste->cursor;
     m_paste.reset();
-    m_layout->release();
+    // Before the layout takes the paste: a long paragraph is laid out and shaped once.
     keepLongParagraphsShaped();
+    m_layout->release();
     viewport()->setUpdatesEnabled(true);
     setTextCursor(cursor);
 }
