@@ -1,6 +1,7 @@
 #include "app/StartProgram.h"
 
 #include "about/SplashWindow.h"
+#include "app/ProgramParts.h"
 #include "book/DatabaseLocation.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ScreenReaderInterfaces.h"
@@ -8,7 +9,7 @@
 
 #include <QCoreApplication>
 
-std::unique_ptr<MainWindow> StartProgram(Ui& ui, const QString& givenBook) {
+std::unique_ptr<ProgramParts> StartProgram(Ui& ui, const QString& givenBook) {
     installScreenReaderInterfaces();
     Preferences preferences;
     SettingsStore::load(preferences);
@@ -21,15 +22,16 @@ std::unique_ptr<MainWindow> StartProgram(Ui& ui, const QString& givenBook) {
     if (givenBook.isEmpty() && locateDatabase().isEmpty())
         copySampleBook(sampleBookTemplate());
 
-    auto main = std::make_unique<MainWindow>(ui, std::move(preferences), std::move(bookmarks));
-    main->setSplashWindow(splash.get());
-    const bool loaded = main->loadBook(givenBook);
+    auto parts = std::make_unique<ProgramParts>(ui, std::move(preferences), std::move(bookmarks));
+    MainWindow& main = parts->window();
+    main.setSplashWindow(splash.get());
+    const bool loaded = main.loadBook(givenBook);
     splash.reset();
     if (!loaded)
         return nullptr;
-    main->show();
-    main->openBook();
+    main.show();
+    main.openBook();
     // Notes that an earlier run could not save into this book are offered back.
-    main->session().offerUnsavedNotes();
-    return main;
+    parts->session().offerUnsavedNotes();
+    return parts;
 }

@@ -3,6 +3,7 @@
 #include "app/ProgramEnding.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramInfo.h"
+#include "app/ProgramParts.h"
 #include "app/ProgramTranslations.h"
 #include "app/SingleInstance.h"
 #include "app/StartProgram.h"
@@ -54,14 +55,14 @@ int main(int argc, char* argv[]) {
     if (instance.endsThisStart())
         return instance.endThisStart();
     QtUi ui;
-    std::unique_ptr<MainWindow> mainWindow = StartProgram(ui, command.bookPath);
-    if (!mainWindow)
+    const std::unique_ptr<ProgramParts> program = StartProgram(ui, command.bookPath);
+    if (!program)
         return 1;
-    instance.raiseOnRequest(mainWindow.get(), book());
+    MainWindow* mainWindow = &program->window();
+    instance.raiseOnRequest(mainWindow, book());
     // Closing the main window, by any means, ends the program.
-    QObject::connect(mainWindow.get(), &MainWindow::closed, &app,
-                     [] { QCoreApplication::exit(0); });
-    reportFirstPaintIfAsked(mainWindow.get());
+    QObject::connect(mainWindow, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
+    reportFirstPaintIfAsked(mainWindow);
     const ProgramEnding ending(*mainWindow, ui);
     return app.exec();
 }

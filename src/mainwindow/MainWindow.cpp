@@ -15,7 +15,6 @@
 #include "mainwindow/SectionBar.h"
 #include "options/OptionsFeature.h"
 #include "output/OutputFeature.h"
-#include "output/Printing.h"
 #include "platform/ProgramName.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -31,16 +30,17 @@
 #include <QScreen>
 #include <QTimer>
 
-MainWindow::MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWidget* parent)
-    : QMainWindow(parent), m_ui(ui), m_preferences(std::move(preferences)),
-      m_bookmarks(std::move(bookmarks)), m_session(m_ui, m_preferences.values()) {
+MainWindow::MainWindow(Ui& ui, ReaderPreferences& preferences, Bookmarks& bookmarks,
+                       ReadingSession& session, const FeatureMaker& makeFeatures, QWidget* parent)
+    : QMainWindow(parent), m_ui(ui), m_preferences(preferences), m_bookmarks(bookmarks),
+      m_session(session) {
     installReaderRoles();
     setObjectName("frmMain");
     setWindowTitle(ProgramName);
     markProgramWindow(this);
     createControls();
     placeControls();
-    createFeatures();
+    createFeatures(makeFeatures);
     createActions();
     createMenus();
     new MenuAccessKeysFirst(menuBar(), this);
@@ -65,16 +65,15 @@ MainWindow::~MainWindow() {
         disconnect(frame, nullptr, this, nullptr);
 }
 
-void MainWindow::createFeatures() {
-    m_printer = std::make_unique<PagePrinter>(m_ui);
-    m_search = new SearchFeature(m_session, m_ui, this);
-    m_about = new AboutFeature(m_ui, this);
-    m_options = new OptionsFeature(m_preferences, m_ui, this);
+void MainWindow::createFeatures(const FeatureMaker& makeFeatures) {
+    const WindowFeatures features = makeFeatures(*this);
+    m_search = &features.search;
+    m_about = &features.about;
+    m_options = &features.options;
     connect(&m_preferences, &ReaderPreferences::changed, this, &MainWindow::showPreferences);
-    m_output = new OutputFeature(*this, m_preferences.values(), *m_printer, m_ui, this);
-    m_bookmarksFeature = new BookmarksFeature(m_bookmarks, *this, m_ui, this);
-    m_feast = new FeastFeature(
-        m_preferences, [this] { return m_session.database(); }, *m_printer, m_ui, this);
+    m_output = &features.output;
+    m_bookmarksFeature = &features.bookmarks;
+    m_feast = &features.feast;
 }
 
 // --- start-up ---

@@ -11,7 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <memory>
+#include <functional>
 
 class AboutFeature;
 class BookmarksFeature;
@@ -22,29 +22,39 @@ class NotePane;
 class NoteSearchDialog;
 class OptionsFeature;
 class OutputFeature;
-class PagePrinter;
 class QAction;
 class QueryBar;
 class SearchFeature;
 class SectionBar;
 class TextBox;
 
+class MainWindow;
+
+// The features the window's menus and frames reach, owned by whoever builds the window.
+struct WindowFeatures {
+    SearchFeature& search;
+    AboutFeature& about;
+    OptionsFeature& options;
+    OutputFeature& output;
+    BookmarksFeature& bookmarks;
+    FeastFeature& feast;
+};
+
 class MainWindow : public QMainWindow, public ReadingPosition {
     Q_OBJECT
 public:
-    // The window owns the reader's preferences and bookmarks, as loaded from the settings store;
-    // its messages and dialogs go through the given Ui, which outlives it.
-    MainWindow(Ui& ui, Preferences preferences, Bookmarks bookmarks, QWidget* parent = nullptr);
+    // The window reads and changes the given preferences, bookmarks and session, which outlive
+    // it; its messages and dialogs go through the given Ui. `makeFeatures` is called once while
+    // the window is built, with the window as the features' reading position and parent; what
+    // it returns outlives the window's menus.
+    using FeatureMaker = std::function<WindowFeatures(MainWindow&)>;
+    MainWindow(Ui& ui, ReaderPreferences& preferences, Bookmarks& bookmarks,
+               ReadingSession& session, const FeatureMaker& makeFeatures,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    ReadingSession& session() { return m_session; }
     Recordset& book() override { return m_session.book(); }
     BookDatabase* database() const { return m_session.database(); }
-    ReaderPreferences& preferences() { return m_preferences; }
-    Bookmarks& bookmarks() { return m_bookmarks; }
-    BookmarksFeature& bookmarksFeature() { return *m_bookmarksFeature; }
-    FeastFeature& feast() { return *m_feast; }
-    PagePrinter& printer() { return *m_printer; }
 
     // The splash window of the start, hidden before a start-up message can be covered by it.
     void setSplashWindow(QWidget* splash) { m_splash = splash; }
@@ -90,7 +100,7 @@ private:
     void placeControls();
     // The bottom row grown alike where the fonts of its frames need it.
     void fitBottomRowToFont();
-    void createFeatures();
+    void createFeatures(const FeatureMaker& makeFeatures);
     void createActions();
     void createMenus();
     void setTabOrder();
@@ -115,12 +125,11 @@ private:
     void showNoteSearch();
 
     Ui& m_ui;
-    ReaderPreferences m_preferences;
-    Bookmarks m_bookmarks;
-    ReadingSession m_session; // after the preferences, which it reads
+    ReaderPreferences& m_preferences;
+    Bookmarks& m_bookmarks;
+    ReadingSession& m_session;
 
     // Features, each with its own windows.
-    std::unique_ptr<PagePrinter> m_printer;
     SearchFeature* m_search = nullptr;
     AboutFeature* m_about = nullptr;
     OptionsFeature* m_options = nullptr;

@@ -33,7 +33,7 @@ void SmokeTest::missingBookShowsTheMessageAndEnds() {
     QFile::remove(firstCandidateBookPath());
     clearSettings();
     SplashWatchingUi watching;
-    auto main = StartProgram(watching);
+    StartedProgram main = StartProgram(watching);
     QVERIFY(!main);
     QVERIFY(!watching.splashOverMessage);
     QCOMPARE(watching.messages.size(), 1);

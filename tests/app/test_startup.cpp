@@ -63,13 +63,13 @@ void StartupTest::firstPage() {
     QCOMPARE(txtMain(main)->text(), QString("First.\r\n\r\nSecond.\r\n\r\nThird.\r\n\r\n"));
     QCOMPARE(main->windowTitle(), QString("Orrindel  pp.1-3"));
 
-    QCOMPARE(main->preferences().values().paragraphsPerPage, 3);
+    QCOMPARE(main.parts().preferences().values().paragraphsPerPage, 3);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(mnuPara(main, k)->isChecked(), k == 3);
     for (int k = 0; k < 5; ++k)
         QVERIFY(!mnuFont(main, k)->isChecked());
     QVERIFY(mnuView(main, 2)->isChecked());
-    QCOMPARE(main->preferences().values().noteHeight, 700);
+    QCOMPARE(main.parts().preferences().values().noteHeight, 700);
     QTRY_VERIFY(qAbs(txtNote(main)->height() - Twips::toPixelsY(700)) <= 1);
 
     for (TextBox* box : {txtMain(main), txtNote(main)}) {
@@ -106,12 +106,12 @@ void StartupTest::flagsStartFalse() {
     // A program started again in the same process starts afresh.
     auto earlier = startProgramOn(simpleSections(3));
     QVERIFY(earlier);
-    ReadingSession& old = earlier->session();
+    ReadingSession& old = earlier.parts().session();
     old.setQueryActive(true);
     earlier.reset();
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    const ReadingSession& session = main->session();
+    const ReadingSession& session = main.parts().session();
     QVERIFY(!session.pageSearching() && !session.queryActive());
     QVERIFY(session.pageFound()); // the first page was reached
     QCOMPARE(main->windowTitle(), QString("Orrindel - Section: Romans  pp.1-3"));
@@ -127,7 +127,7 @@ void StartupTest::sectionListComesFromTheBook() {
         {50, "Blanks.", 3, "   "},          {40, "Morning again.", 3, "Songs of the Morning"},
         {30, "The end.", 4, "Last Words"}};
     writeBook(firstCandidateBookPath(), book);
-    std::unique_ptr<MainWindow> main = StartProgram(*scriptedUi);
+    StartedProgram main = StartProgram(*scriptedUi);
     QVERIFY(main);
     // Read in the background once the first page is shown; until then the list says so.
     QCOMPARE(cmbGoto(main)->count(), 0);
@@ -170,7 +170,7 @@ void StartupTest::sectionListThatCannotBeRead() {
         file.seek(overflow);
         file.write(QByteArray("\x7f\xff\xff\xff", 4)); // a page far past the file's end
     }
-    std::unique_ptr<MainWindow> main = StartProgram(*scriptedUi);
+    StartedProgram main = StartProgram(*scriptedUi);
     QVERIFY(main);
     QTRY_COMPARE(scriptedUi->messages.size(), 1);
     QVERIFY2(scriptedUi->messages[0].text.contains("malformed"),
@@ -186,7 +186,7 @@ void StartupTest::givenBookIsOpened() {
     writeBook(firstCandidateBookPath(), simpleSections(3));
     const QString given = QDir::current().absoluteFilePath("shelf/other book.mdb");
     writeBook(given, {{7, "Another book.", 1, "Elsewhere"}});
-    auto main = StartProgram(*scriptedUi, given);
+    StartedProgram main = StartProgram(*scriptedUi, given);
     QVERIFY(main);
     QVERIFY(scriptedUi->messages.isEmpty());
     QCOMPARE(txtMain(main)->text(), QString("Another book.\r\n\r\n"));
@@ -219,7 +219,7 @@ void StartupTest::givenBookThatCannotBeOpened() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    auto main = StartProgram(*scriptedUi, given);
+    StartedProgram main = StartProgram(*scriptedUi, given);
     QVERIFY(!main);
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(scriptedUi->messages[0].text, message.arg(QDir::toNativeSeparators(given)));
@@ -259,7 +259,7 @@ void StartupTest::closing() {
     QCOMPARE(SettingsStore::read("ParagraphsPerPage"), QString("5"));
     QCOMPARE(SettingsStore::read("NoteHeight"), QString("700"));
     // The program ended without the dialog's own unload, which keeps the terms it holds.
-    QVERIFY(main->session().queryTerms().value(0).isEmpty());
+    QVERIFY(main.parts().session().queryTerms().value(0).isEmpty());
     QVERIFY(scriptedUi->messages.isEmpty());
 }
 

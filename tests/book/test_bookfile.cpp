@@ -204,7 +204,7 @@ void BookFileTest::bookLockedByAnotherProgram() {
     other.exec(lock);
     QCOMPARE(locateDatabase(), first);
     scriptedUi->clear();
-    auto main = StartProgram(*scriptedUi);
+    StartedProgram main = StartProgram(*scriptedUi);
     if (opens) {
         QVERIFY(main);
         QCOMPARE(main->book().recordCount(), 3);
@@ -225,7 +225,7 @@ void BookFileTest::programOpensTheBookInTheCurrentDirectory() {
     if (systemCandidateExists())
         QSKIP("a book is installed in a system folder");
     writeBook("mirval.mdb", simpleSections(3));
-    auto main = StartProgram(*scriptedUi);
+    StartedProgram main = StartProgram(*scriptedUi);
     QVERIFY(main);
     QVERIFY(main->database());
     QCOMPARE(main->database()->path(), QString("mirval.mdb"));

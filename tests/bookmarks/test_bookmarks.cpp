@@ -183,14 +183,14 @@ void BookmarksTest::addFillsTheFirstSlotFromTheCurrentSection() {
     typeAndConfirm(dialog, typed);
     QTRY_VERIFY(!dialog);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QCOMPARE(main->bookmarks()[0].text, storedText);
-    QCOMPARE(main->bookmarks()[0].section, storedSection);
-    QCOMPARE(main->bookmarks()[0].page, QString("2"));
-    QCOMPARE(main->bookmarks()[0].id, std::optional<qint64>(1010));
+    QCOMPARE(main.parts().bookmarks()[0].text, storedText);
+    QCOMPARE(main.parts().bookmarks()[0].section, storedSection);
+    QCOMPARE(main.parts().bookmarks()[0].page, QString("2"));
+    QCOMPARE(main.parts().bookmarks()[0].id, std::optional<qint64>(1010));
     QCOMPARE(visibleBookmarkItems(main.get()), QStringList{menuItem});
     // Mended fault: the bookmark is in the store at once, not only after a normal exit.
-    QCOMPARE(SettingsStore::read("BookMarkText0"), main->bookmarks()[0].text);
-    QCOMPARE(SettingsStore::read("BookMarkSection0"), main->bookmarks()[0].section);
+    QCOMPARE(SettingsStore::read("BookMarkText0"), main.parts().bookmarks()[0].text);
+    QCOMPARE(SettingsStore::read("BookMarkSection0"), main.parts().bookmarks()[0].section);
     QCOMPARE(SettingsStore::read("BookMarkPage0"), QString("2"));
     QCOMPARE(SettingsStore::read("BookMarkID0"), QString("1010"));
 }
@@ -223,7 +223,7 @@ void BookmarksTest::emptyAndBlankDescriptions() {
         QVERIFY(dialog && dialog->isVisible());
     else
         QTRY_VERIFY(!dialog);
-    QCOMPARE(main->bookmarks()[0].text, QString());
+    QCOMPARE(main.parts().bookmarks()[0].text, QString());
     QVERIFY(visibleBookmarkItems(main.get()).isEmpty());
 }
 
@@ -240,7 +240,7 @@ void BookmarksTest::tenthBookmarkIsRefusedUntilOneIsRemoved() {
                          "to delete one."});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QVERIFY(add && add->isVisible());
-    QCOMPARE(main->bookmarks()[9].text, QString());
+    QCOMPARE(main.parts().bookmarks()[9].text, QString());
     QTest::mouseClick(child(add, "cmdAddBookMark(1)"), Qt::LeftButton);
     QTRY_VERIFY(!add);
 
@@ -257,7 +257,7 @@ void BookmarksTest::tenthBookmarkIsRefusedUntilOneIsRemoved() {
     QCOMPARE(visibleBookmarkItems(main.get()),
              (QStringList{"Romans b0", "Romans b1", "Romans b2", "Romans b3", "Romans b5",
                           "Romans b6", "Romans b7", "Romans b8", "Romans new"}));
-    QCOMPARE(main->bookmarks()[8].id, std::optional<qint64>(1110));
+    QCOMPARE(main.parts().bookmarks()[8].id, std::optional<qint64>(1110));
 }
 
 void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem_data() {
@@ -320,8 +320,8 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
 
     if (button != 1) {
         QCOMPARE(visibleBookmarkItems(main.get()), before);
-        QCOMPARE(main->bookmarks()[1].text, QString("middle"));
-        QCOMPARE(main->bookmarks()[1].id, std::optional<qint64>(1030));
+        QCOMPARE(main.parts().bookmarks()[1].text, QString("middle"));
+        QCOMPARE(main.parts().bookmarks()[1].id, std::optional<qint64>(1030));
         QCOMPARE(SettingsStore::read("BookMarkText1"), QString("middle"));
         return;
     }
@@ -332,18 +332,18 @@ void BookmarksTest::editDialogClosesUpTheRowsOrLeavesThem() {
     const QStringList ids{"1000", "1060", "-1"};
     const QList<std::optional<qint64>> idNumbers{1000, 1060, std::nullopt};
     for (int slot = 0; slot < 3; ++slot) {
-        QCOMPARE(main->bookmarks()[slot].text, texts[slot]);
-        QCOMPARE(main->bookmarks()[slot].section, sections[slot]);
-        QCOMPARE(main->bookmarks()[slot].page, pages[slot]);
-        QCOMPARE(main->bookmarks()[slot].id, idNumbers[slot]);
-        QCOMPARE(main->bookmarks()[slot].cleared, slot == 2);
+        QCOMPARE(main.parts().bookmarks()[slot].text, texts[slot]);
+        QCOMPARE(main.parts().bookmarks()[slot].section, sections[slot]);
+        QCOMPARE(main.parts().bookmarks()[slot].page, pages[slot]);
+        QCOMPARE(main.parts().bookmarks()[slot].id, idNumbers[slot]);
+        QCOMPARE(main.parts().bookmarks()[slot].cleared, slot == 2);
         // Stored at once.
         QCOMPARE(SettingsStore::read(key("BookMarkText", slot)), texts[slot]);
         QCOMPARE(SettingsStore::read(key("BookMarkID", slot)), ids[slot]);
     }
     // Slot 8 was cleared ("-1" in the store), slot 9 never used.
-    QVERIFY(!main->bookmarks()[8].id && main->bookmarks()[8].cleared);
-    QVERIFY(!main->bookmarks()[9].id && !main->bookmarks()[9].cleared);
+    QVERIFY(!main.parts().bookmarks()[8].id && main.parts().bookmarks()[8].cleared);
+    QVERIFY(!main.parts().bookmarks()[9].id && !main.parts().bookmarks()[9].cleared);
     QCOMPARE(SettingsStore::read("BookMarkID8"), QString("-1"));
     QCOMPARE(SettingsStore::read("BookMarkID9"), QString());
 }
@@ -390,7 +390,7 @@ void BookmarksTest::bookmarkAddedWhileTheEditDialogIsOpenIsKept() {
     QTRY_VERIFY(!edit);
     QCOMPARE(visibleBookmarkItems(main.get()),
              (QStringList{"Romans second", "1 Thessalonians added later"}));
-    QCOMPARE(main->bookmarks()[1].id, std::optional<qint64>(1050));
+    QCOMPARE(main.parts().bookmarks()[1].id, std::optional<qint64>(1050));
     QCOMPARE(SettingsStore::read("BookMarkID1"), QString("1050"));
 }
 
@@ -412,7 +412,7 @@ void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog() {
     addBookmark(main.get(), "normal");
     moveTo(main.get(), id);
     addBookmark(main.get(), "below one");
-    QCOMPARE(main->bookmarks()[1].id, std::optional<qint64>(id));
+    QCOMPARE(main.parts().bookmarks()[1].id, std::optional<qint64>(id));
 
     QPointer<EditBookmarksDialog> edit = openEditDialog(main.get());
     QVERIFY(edit);
@@ -424,7 +424,7 @@ void BookmarksTest::bookmarkOnAnIdBelowOneSurvivesTheEditDialog() {
     QTRY_VERIFY(!edit);
 
     QCOMPARE(visibleBookmarkItems(main.get()), QStringList{"Romans below one"});
-    QCOMPARE(main->bookmarks()[0].id, std::optional<qint64>(id));
+    QCOMPARE(main.parts().bookmarks()[0].id, std::optional<qint64>(id));
     moveTo(main.get(), 1000);
     bookmarkItem(main.get(), 3)->trigger();
     QCOMPARE(currentId(main.get()), id);

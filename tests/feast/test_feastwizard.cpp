@@ -138,9 +138,9 @@ private slots:
     void printsEveryWritingAsAPage();
 
 private:
-    std::unique_ptr<MainWindow> main;
+    StartedProgram main;
     // The writings the wizard assembled; they stay after it closes.
-    const QStringList& writings() const { return main->feast().writings(); }
+    const QStringList& writings() const { return main.parts().feast().writings(); }
     QTemporaryDir folder;
     void start(const QList<SectionRow>& rows);
     FeastWizard* wizardOnStepFive(int matches, const QList<int>& rows);
@@ -156,7 +156,7 @@ void FeastWizardTest::cleanup() {
 void FeastWizardTest::start(const QList<SectionRow>& rows) {
     main = startProgramOn(rows);
     QVERIFY(main);
-    main->feast().setToday(QDate(2023, 12, 25));
+    main.parts().feast().setToday(QDate(2023, 12, 25));
 }
 
 FeastWizard* FeastWizardTest::wizardOnStepFive(int matches, const QList<int>& rows) {
@@ -169,7 +169,7 @@ FeastWizard* FeastWizardTest::wizardOnStepFive(int matches, const QList<int>& ro
 
 void FeastWizardTest::opensOnStepOneWithItsSetUp() {
     start(bookWith(2));
-    main->preferences().setCommunityName("Hamlet of Ash"); // as read at start-up
+    main.parts().preferences().setCommunityName("Hamlet of Ash"); // as read at start-up
     FeastWizard* wizard = openWizard(main.get());
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QString("19-Day Feast Preparation Wizard"));
@@ -305,7 +305,7 @@ void FeastWizardTest::communityNameStoredAtOnce() {
     QTest::keyClicks(child<TextBox>(wizard, "txtCommunityName"), typed);
     QTest::mouseClick(button(wizard, "cmdNext", 0), Qt::LeftButton);
     QCOMPARE(stepNumber(wizard)->text(), QString("2 of 5"));
-    QCOMPARE(main->preferences().values().communityName, typed);
+    QCOMPARE(main.parts().preferences().values().communityName, typed);
     QCOMPARE(SettingsStore::read("CommunityName", "absent"), typed);
 }
 

@@ -59,10 +59,10 @@ private slots:
     void dataControlCaptionTakesTheLargestSizeThatFits();
 
 private:
-    std::unique_ptr<MainWindow> start(const QList<SectionRow>& sections = simpleSections(12));
+    StartedProgram start(const QList<SectionRow>& sections = simpleSections(12));
 };
 
-std::unique_ptr<MainWindow> LayoutTest::start(const QList<SectionRow>& sections) {
+StartedProgram LayoutTest::start(const QList<SectionRow>& sections) {
     return startProgramOn(sections);
 }
 
@@ -80,13 +80,13 @@ void LayoutTest::geometry() {
     QFETCH(QSize, size);
     auto main = start();
     QVERIFY(main);
-    if (viewNote != main->preferences().values().viewNote)
+    if (viewNote != main.parts().preferences().values().viewNote)
         mnuView(main, 2)->trigger();
     if (size.isValid()) {
         main->resize(size);
         QTRY_COMPARE(main->size(), size);
     }
-    QCOMPARE(main->preferences().values().viewNote, viewNote);
+    QCOMPARE(main.parts().preferences().values().viewNote, viewNote);
 
     const double clientW = twipsW(main->centralWidget());
     const double clientH = twipsH(main->centralWidget());
@@ -243,7 +243,7 @@ void LayoutTest::minimizedChangesNothing() {
     QTRY_VERIFY(main->isMinimized());
     const QRect page = txtMain(main)->geometry();
     const QRect note = txtNote(main)->geometry();
-    main->preferences().setViewNote(false);
+    main.parts().preferences().setViewNote(false);
     main->layOut();
     QCOMPARE(txtMain(main)->geometry(), page);
     QCOMPARE(txtNote(main)->geometry(), note);
@@ -266,7 +266,7 @@ void LayoutTest::sectionsPerPageShortcuts() {
     QVERIFY(main);
     datMain(main)->nextButton()->click();
     QTest::keyClick(main.get(), Qt::Key(key), Qt::ShiftModifier);
-    QCOMPARE(main->preferences().values().paragraphsPerPage, sections);
+    QCOMPARE(main.parts().preferences().values().paragraphsPerPage, sections);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(mnuPara(main, k)->isChecked(), k == sections);
     QCOMPARE(sectionsShown(*main), sections);
@@ -278,7 +278,7 @@ void LayoutTest::shiftF10DoesNothing() {
     QVERIFY(main);
     const QString page = txtMain(main)->text();
     QTest::keyClick(main.get(), Qt::Key_F10, Qt::ShiftModifier);
-    QCOMPARE(main->preferences().values().paragraphsPerPage, 3);
+    QCOMPARE(main.parts().preferences().values().paragraphsPerPage, 3);
     QCOMPARE(txtMain(main)->text(), page);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(mnuPara(main, k)->isChecked(), k == 3);
@@ -303,7 +303,7 @@ void LayoutTest::fontSizeMenu() {
     const QString page = txtMain(main)->text();
     mnuFont(main, index == 0 ? 1 : 0)->trigger(); // a check mark to move away from
     mnuFont(main, index)->trigger();
-    QCOMPARE(main->preferences().values().font.pointSize(), points);
+    QCOMPARE(main.parts().preferences().values().font.pointSize(), points);
     QCOMPARE(txtMain(main)->font().pointSizeF(), double(points));
     QCOMPARE(txtNote(main)->font().pointSizeF(), double(points));
     for (int k = 0; k < 5; ++k)
@@ -317,12 +317,12 @@ void LayoutTest::displaySettingsReachBothBoxes() {
     QVERIFY(main);
     datMain(main)->lastButton()->click();
     // Set anew, the preferences reach the window by their change signal.
-    Preferences preferences = main->preferences().values();
+    Preferences preferences = main.parts().preferences().values();
     preferences.font = readerFont("DejaVu Sans", 16, true, true);
     preferences.foreColor = QColor(255, 0, 0);
     preferences.backColor = QColor(0, 255, 0);
     preferences.paragraphsPerPage = 1;
-    main->preferences().set(preferences);
+    main.parts().preferences().set(preferences);
     for (TextBox* box : {txtMain(main), txtNote(main)}) {
         QCOMPARE(box->font().family(), QString("DejaVu Sans"));
         QCOMPARE(box->font().pointSizeF(), 16.0);
@@ -351,7 +351,7 @@ void LayoutTest::tabWalksTheWindow() {
     sections[0].note = QString("kept as it is");
     auto main = start(sections);
     QVERIFY(main);
-    if (viewNote != main->preferences().values().viewNote)
+    if (viewNote != main.parts().preferences().values().viewNote)
         mnuView(main, 2)->trigger();
     const QString page = txtMain(main)->text();
     const QString note = txtNote(main)->text();
@@ -380,7 +380,7 @@ void LayoutTest::tabWalksTheWindow() {
     QCOMPARE(backwards, order);
     QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(txtNote(main)->text(), note);
-    QVERIFY(!main->session().notes().hasPendingEdit());
+    QVERIFY(!main.parts().session().notes().hasPendingEdit());
 }
 
 // The data control's arrows from the keyboard: a tab stop after the find buttons.

@@ -24,10 +24,10 @@ qint64 currentId(MainWindow& main) {
 }
 
 // Three sections on pages 1 to 3, in query mode on the two that hold "x".
-std::unique_ptr<MainWindow> startInQueryMode() {
+StartedProgram startInQueryMode() {
     auto main = startProgramOn({row(1, 1, "x one"), row(2, 2), row(3, 3, "x three")});
     if (main) {
-        main->session().setQueryActive(true);
+        main.parts().session().setQueryActive(true);
         main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*x*'");
         main->book().refresh();
     }
@@ -63,7 +63,7 @@ void NavigationTest::failedFindIsReportedOnce() {
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QCOMPARE(txtMain(main)->text(), page);
     QCOMPARE(currentId(*main), qint64(1));
-    QVERIFY(main->session().pageFound());
+    QVERIFY(main.parts().session().pageFound());
 
     // Mended: NoMatch stays set over later moves; they say nothing (nor do the redraw's own
     // moves).
@@ -72,10 +72,10 @@ void NavigationTest::failedFindIsReportedOnce() {
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(txtMain(main)->text(), QString("Section 2.\r\n\r\nSection 3.\r\n\r\n"));
 
-    // Inside a page search a failed find is silent and leaves main->session().pageFound() false.
+    // Inside a page search a failed find is silent and leaves main.parts().session().pageFound() false.
     // Pages 100 to 110 have no section.
-    main->session().goToPage(100);
-    QVERIFY(!main->session().pageFound());
+    main.parts().session().goToPage(100);
+    QVERIFY(!main.parts().session().pageFound());
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(currentId(*main), qint64(2));
 }
@@ -85,12 +85,12 @@ void NavigationTest::emptyQueryReturnsToTheWholeBook() {
     QVERIFY(main);
     datMain(main)->lastButton()->click();
     scriptedUi->clear();
-    main->session().setQueryActive(true);
+    main.parts().session().setQueryActive(true);
     main->book().setRecordSource("SELECT * FROM tblMain WHERE body LIKE '*nowhere*'");
     main->book().refresh();
     QCOMPARE(scriptedUi->messageTexts(), QStringList{EmptyQuery});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QVERIFY(!main->session().queryActive());
+    QVERIFY(!main.parts().session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(*main), qint64(1));
     QCOMPARE(txtMain(main)->text(),
@@ -120,7 +120,7 @@ void NavigationTest::composingAPageMovesNothing() {
     QCOMPARE(currentId(*main), qint64(5));
     QSignalSpy left(&main->book(), &Recordset::aboutToLeave);
     QSignalSpy moved(&main->book(), &Recordset::repositioned);
-    main->session().redraw();
+    main.parts().session().redraw();
     mnuPara(main, 10)->trigger();
     QCOMPARE(left.size(), 0);
     QCOMPARE(moved.size(), 0);
@@ -149,7 +149,7 @@ void NavigationTest::goToPage() {
     if (shown == 8)
         QCOMPARE(txtMain(main)->text(), before);
     QVERIFY(scriptedUi->messages.isEmpty());
-    QVERIFY(!main->session().pageSearching());
+    QVERIFY(!main.parts().session().pageSearching());
     QVERIFY(cmdLocate(main)->isHidden());
 }
 

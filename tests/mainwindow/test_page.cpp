@@ -43,7 +43,7 @@ void PageTest::composition() {
     auto main = startProgramOn(book);
     QVERIFY(main);
     if (!query.isEmpty()) {
-        main->session().setQueryActive(true);
+        main.parts().session().setQueryActive(true);
         main->book().setRecordSource(query);
         main->book().refresh();
     }
@@ -77,7 +77,7 @@ void PageTest::highlight() {
     QVERIFY(main);
     txtFind(main)->setFocus();
     txtFind(main)->setText(find);
-    main->session().redraw();
+    main.parts().session().redraw();
     if (start < 0) {
         QCOMPARE(txtMain(main)->selLength(), 0);
         QCOMPARE(QApplication::focusWidget(), txtFind(main));
@@ -98,7 +98,7 @@ void PageTest::failedRedrawStillEndsTheRedraw() {
         other.exec("DELETE FROM tblMain WHERE ID = 2");
     }
     scriptedUi->clear();
-    main->session().redraw();
+    main.parts().session().redraw();
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scriptedUi->messageTexts().contains("Record is deleted."));
     QCOMPARE(main->book().field("ID").toLongLong(), qint64(1));
@@ -108,7 +108,7 @@ void PageTest::failedRedrawStillEndsTheRedraw() {
         SqliteDatabase other(main->database()->path(), SqliteDatabase::Mode::ReadWrite);
         other.exec("INSERT INTO tblMain(rowid, ID, body, page, roman) VALUES(2, 2, 'B', 1, 'x')");
     }
-    main->session().redraw();
+    main.parts().session().redraw();
     QCOMPARE(txtMain(main)->text(), QString("A\r\n\r\nB\r\n\r\nC\r\n\r\n"));
 }
 

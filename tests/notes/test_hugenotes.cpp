@@ -28,7 +28,7 @@ private slots:
     void noteLongerThanTheBoxTakesIsRefused();
 
 private:
-    std::unique_ptr<MainWindow> main;
+    StartedProgram main;
 };
 
 void HugeNotesTest::cleanup() {

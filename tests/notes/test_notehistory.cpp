@@ -62,7 +62,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindow> m_main;
+    StartedProgram m_main;
 };
 
 void NoteHistoryTest::init() {
@@ -161,8 +161,8 @@ void NoteHistoryTest::everyNoteTheBoxStoresIsKept() {
 
 void NoteHistoryTest::windowRestoresTheChosenVersion() {
     m_main = startProgramOn(notedBook());
-    m_main->session().notes().edit("Second thoughts");
-    QVERIFY(m_main->session().writePendingNote());
+    m_main.parts().session().notes().edit("Second thoughts");
+    QVERIFY(m_main.parts().session().writePendingNote());
     action(m_main.get(), "mnuEditNoteHistory")->trigger();
     auto* window = openWindow<QDialog>(m_main.get(), "frmNoteHistory");
     QVERIFY(window);
@@ -203,8 +203,8 @@ void NoteHistoryTest::windowWithNoEarlierVersionSaysSo() {
 
 void NoteHistoryTest::escapeClosesAndChangesNothing() {
     m_main = startProgramOn(notedBook());
-    m_main->session().notes().edit("Newer");
-    QVERIFY(m_main->session().writePendingNote());
+    m_main.parts().session().notes().edit("Newer");
+    QVERIFY(m_main.parts().session().writePendingNote());
     action(m_main.get(), "mnuEditNoteHistory")->trigger();
     auto* window = openWindow<QDialog>(m_main.get(), "frmNoteHistory");
     QVERIFY(window);

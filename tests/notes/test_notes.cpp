@@ -94,7 +94,7 @@ private slots:
     void findYourNoteTurnsTheNotePaneOn();
 
 private:
-    std::unique_ptr<MainWindow> main;
+    StartedProgram main;
 };
 
 void NotesTest::cleanup() {
@@ -130,7 +130,7 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     if (move == "unquery") {
         book.setRecordSource("SELECT * FROM tblMain WHERE page >= 3");
         book.refresh();
-        main->session().setQueryActive(true);
+        main.parts().session().setQueryActive(true);
     }
     const qint64 editedId = currentId(main.get());
     scriptedUi->clear();
@@ -153,9 +153,9 @@ void NotesTest::editedNoteIsStoredWhenItsRecordIsLeft() {
     } else if (move == "page") {
         hsbMain(main)->setValue(5);
     } else if (move == "bookmark") {
-        main->bookmarks()[0].text = "a bookmark";
-        main->bookmarks()[0].id = 1070;
-        main->bookmarksFeature().refreshMenu();
+        main.parts().bookmarks()[0].text = "a bookmark";
+        main.parts().bookmarks()[0].id = 1070;
+        main.parts().bookmarksFeature().refreshMenu();
         action(main.get(), "mnuBookMark(3)")->trigger();
     } else if (move == "combo") {
         cmbGoto(main)->setCurrentIndex(cmbGoto(main)->findText("Titus"));
@@ -381,22 +381,22 @@ void NotesTest::noteThatCouldNotBeSavedIsKept() {
 void NotesTest::noteWindowToggleKeepsTheHeight() {
     main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QVERIFY(main->preferences().values().viewNote);
+    QVERIFY(main.parts().preferences().values().viewNote);
     QVERIFY(mnuView(main, 2)->isChecked());
-    main->preferences().setNoteHeight(1200);
+    main.parts().preferences().setNoteHeight(1200);
     main->layOut();
     const QRect shown = txtNote(main)->geometry();
 
     mnuView(main, 2)->trigger();
-    QVERIFY(!main->preferences().values().viewNote);
+    QVERIFY(!main.parts().preferences().values().viewNote);
     QVERIFY(!mnuView(main, 2)->isChecked());
     QVERIFY(txtNote(main)->isHidden());
     QVERIFY(cmdBar(main)->isHidden());
 
     mnuView(main, 2)->trigger();
-    QVERIFY(main->preferences().values().viewNote);
+    QVERIFY(main.parts().preferences().values().viewNote);
     QVERIFY(mnuView(main, 2)->isChecked());
-    QCOMPARE(main->preferences().values().noteHeight, std::int16_t(1200));
+    QCOMPARE(main.parts().preferences().values().noteHeight, std::int16_t(1200));
     QCOMPARE(txtNote(main)->geometry(), shown);
 }
 
@@ -418,11 +418,11 @@ void NotesTest::splitterRelease() {
     main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     txtFind(main)->setFocus();
-    QCOMPARE(main->preferences().values().noteHeight, std::int16_t(700));
+    QCOMPARE(main.parts().preferences().values().noteHeight, std::int16_t(700));
 
     sendBarMouse(main.get(), QEvent::MouseMove, 0, Qt::NoButton, Qt::NoButton);
     QCOMPARE(cmdBar(main)->cursor().shape(), Qt::SizeVerCursor);
-    QCOMPARE(main->preferences().values().noteHeight,
+    QCOMPARE(main.parts().preferences().values().noteHeight,
              std::int16_t(700)); // no button: nothing moves
 
     const double frame = frameHeightTwips(main.get());
@@ -432,17 +432,17 @@ void NotesTest::splitterRelease() {
     const int barTopAfterDrag = cmdBar(main)->y();
     const double dragged =
         frame - Twips::fromPixelsY(txtMain(main)->y()) - Twips::fromPixelsY(barTopAfterDrag);
-    QVERIFY(qAbs(main->preferences().values().noteHeight - dragged) <= 16); // within a pixel
+    QVERIFY(qAbs(main.parts().preferences().values().noteHeight - dragged) <= 16); // within a pixel
     if (qAbs(dragTwips) < 1000)
         QCOMPARE(barTopAfterDrag, barTopBefore + Twips::toPixelsY(dragTwips));
     else // as far as the pane lets it go, the page and the note still there
         QVERIFY(famHidden(main)->contentsRect().contains(cmdBar(main)->geometry()));
-    const std::int16_t afterDrag = main->preferences().values().noteHeight;
+    const std::int16_t afterDrag = main.parts().preferences().values().noteHeight;
 
     sendBarMouse(main.get(), QEvent::MouseButtonRelease, dragTwips, Qt::MouseButton(button),
                  Qt::NoButton);
     if (expected == "unclamped") {
-        QCOMPARE(main->preferences().values().noteHeight, afterDrag);
+        QCOMPARE(main.parts().preferences().values().noteHeight, afterDrag);
         QVERIFY(afterDrag < 500);
         QCOMPARE(cmdBar(main)->cursor().shape(), Qt::SizeVerCursor);
         QCOMPARE(cmdBar(main)->y(), barTopAfterDrag); // no relayout
@@ -452,15 +452,15 @@ void NotesTest::splitterRelease() {
     const double room = Twips::fromPixelsY(famHidden(main)->contentsRect().height()) -
                         Twips::fromPixelsY(cmdBar(main)->height());
     if (expected == "max") {
-        QCOMPARE(main->preferences().values().noteHeight, std::int16_t(std::nearbyint(room - 500)));
+        QCOMPARE(main.parts().preferences().values().noteHeight, std::int16_t(std::nearbyint(room - 500)));
         QVERIFY(qAbs(txtMain(main)->height() - Twips::toPixelsY(500)) <= 1);
     } else if (expected == "min")
-        QCOMPARE(main->preferences().values().noteHeight, std::int16_t(500));
+        QCOMPARE(main.parts().preferences().values().noteHeight, std::int16_t(500));
     else
-        QCOMPARE(main->preferences().values().noteHeight, afterDrag);
+        QCOMPARE(main.parts().preferences().values().noteHeight, afterDrag);
     QCOMPARE(cmdBar(main)->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(qAbs(txtNote(main)->height() -
-                 Twips::toPixelsY(main->preferences().values().noteHeight)) <= 1);
+                 Twips::toPixelsY(main.parts().preferences().values().noteHeight)) <= 1);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(txtNote(main)));
 }
 
@@ -617,15 +617,15 @@ void NotesTest::findYourNoteTurnsTheNotePaneOn() {
     main = startProgramOn(notedSections());
     QVERIFY(main);
     mnuView(main, 2)->trigger();
-    QVERIFY(!main->preferences().values().viewNote);
+    QVERIFY(!main.parts().preferences().values().viewNote);
     mnuTools(main, 3)->trigger();
-    QVERIFY(main->preferences().values().viewNote);
+    QVERIFY(main.parts().preferences().values().viewNote);
     QVERIFY(mnuView(main, 2)->isChecked());
     QVERIFY(txtNote(main)->x() >= 0);
     QVERIFY(noteSearch(main.get()));
     // Already on: the menu item leaves it on.
     mnuTools(main, 3)->trigger();
-    QVERIFY(main->preferences().values().viewNote);
+    QVERIFY(main.parts().preferences().values().viewNote);
 }
 
 ORRINDEL_TEST_MAIN(NotesTest)

@@ -69,7 +69,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
     QFETCH(QString, how);
     auto main = startProgramOn(simpleSections(12));
     QVERIFY(main);
-    const QVariantList before = displayFields(main->preferences().values());
+    const QVariantList before = displayFields(main.parts().preferences().values());
     const QFont pageFont = txtMain(main)->font();
     // The main window's own activation settles first: it must not be what closes the dialog.
     main->activateWindow();
@@ -111,7 +111,7 @@ void OptionsTest::cancelAndDeactivationLeaveTheSettings() {
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
     QTRY_VERIFY(!options);
-    QCOMPARE(displayFields(main->preferences().values()), before);
+    QCOMPARE(displayFields(main.parts().preferences().values()), before);
     QCOMPARE(txtMain(main)->font(), pageFont);
     QVERIFY(mnuPara(main, 3)->isChecked());
 
@@ -140,9 +140,9 @@ void OptionsTest::okAppliesTenSectionsAndMovesTheCheckMark() {
 
     QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QCOMPARE(main->preferences().values().paragraphsPerPage, 10);
-    QCOMPARE(main->preferences().values().foreColor, QColor(255, 0, 0));
-    QCOMPARE(main->preferences().values().backColor, QColor(255, 255, 255));
+    QCOMPARE(main.parts().preferences().values().paragraphsPerPage, 10);
+    QCOMPARE(main.parts().preferences().values().foreColor, QColor(255, 0, 0));
+    QCOMPARE(main.parts().preferences().values().backColor, QColor(255, 255, 255));
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(mnuPara(main, k)->isChecked(), k == 10);
     const QString page = txtMain(main)->text();
@@ -162,7 +162,7 @@ void OptionsTest::accentSwitchReachesTheNextFind() {
     ignoreAccents->setChecked(true);
     QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QVERIFY(main->preferences().values().ignoreAccents);
+    QVERIFY(main.parts().preferences().values().ignoreAccents);
     child<QLineEdit>(main.get(), "txtFind")->setText("cafe");
     QTest::mouseClick(child(main.get(), "cmdFind(2)"), Qt::LeftButton);
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
@@ -191,10 +191,10 @@ void OptionsTest::fontSizeIsKeptAsAWholeNumber() {
     QVERIFY(options);
     QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QCOMPARE(main->preferences().values().font.pointSize(), stored);
-    QCOMPARE(main->preferences().values().font.family(), QString("Courier New"));
-    QVERIFY(main->preferences().values().font.italic());
-    QVERIFY(!main->preferences().values().font.bold());
+    QCOMPARE(main.parts().preferences().values().font.pointSize(), stored);
+    QCOMPARE(main.parts().preferences().values().font.family(), QString("Courier New"));
+    QVERIFY(main.parts().preferences().values().font.italic());
+    QVERIFY(!main.parts().preferences().values().font.bold());
     QCOMPARE(txtMain(main)->font().pointSize(), stored);
 }
 
@@ -243,9 +243,9 @@ void OptionsTest::fontDialogStartsOnTheDrawnFace() {
     QFETCH(int, size);
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    Preferences preferences = main->preferences().values();
+    Preferences preferences = main.parts().preferences().values();
     preferences.font = readerFont(stored, 12, true);
-    main->preferences().set(preferences);
+    main.parts().preferences().set(preferences);
     const QString drawn = QFontInfo(txtMain(main)->font()).family();
     // Another installed face than the one drawn, for the reader to choose.
     const QStringList families = QFontDatabase::families();
@@ -282,10 +282,10 @@ void OptionsTest::fontDialogStartsOnTheDrawnFace() {
     QVERIFY(shownBold);
     QTest::mouseClick(child(options, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(!options);
-    QCOMPARE(main->preferences().values().font.family(), name);
-    QCOMPARE(main->preferences().values().font.pointSize(), size);
-    QVERIFY(main->preferences().values().font.bold());
-    QVERIFY(!main->preferences().values().font.italic());
+    QCOMPARE(main.parts().preferences().values().font.family(), name);
+    QCOMPARE(main.parts().preferences().values().font.pointSize(), size);
+    QVERIFY(main.parts().preferences().values().font.bold());
+    QVERIFY(!main.parts().preferences().values().font.italic());
 }
 
 ORRINDEL_TEST_MAIN(OptionsTest)

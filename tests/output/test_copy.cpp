@@ -143,9 +143,9 @@ void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
 void CopyTest::tempWindowTakesTheDisplayFont() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    Preferences preferences = main->preferences().values();
+    Preferences preferences = main.parts().preferences().values();
     preferences.font = readerFont("DejaVu Serif", 17, true, true);
-    main->preferences().set(preferences);
+    main.parts().preferences().set(preferences);
     mnuView(main, 0)->trigger();
     QCOMPARE(tempWindows().size(), 1);
     const QFont font = textOf(tempWindows().first())->font();

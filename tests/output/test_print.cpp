@@ -113,7 +113,7 @@ void PrintTest::longPageKeepsOnlyTheLinesInsideTheBox() {
     QVERIFY(!pageText(out, 1).contains("Orrindel"));
 
     // The box: 11250 by 8100 twips at 105, 105 of the printable area.
-    const QRectF area = main->printer().printer().pageLayout().paintRect(QPageLayout::Point);
+    const QRectF area = main.parts().printer().printer().pageLayout().paintRect(QPageLayout::Point);
     const QRectF box(area.left() + 5.25, area.top() + 5.25, 562.5, 405);
     const double slack = 2;
     double lastBottom = 0;
@@ -159,7 +159,7 @@ void PrintTest::copiesArePrintedAsPages() {
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     // Left in landscape by someone else: every page still comes out portrait.
-    main->printer().printer().setPageOrientation(QPageLayout::Landscape);
+    main.parts().printer().printer().setPageOrientation(QPageLayout::Landscape);
     const QString out = pdf(QStringLiteral("copies%1.pdf").arg(copies));
     scriptedUi->printAnswers.enqueue(PrintAnswer{copies, out});
     mnuFile(main, 0)->trigger();

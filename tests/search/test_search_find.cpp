@@ -52,7 +52,7 @@ private:
         txtFind(main)->setText(text);
         cmdFind(main, index)->click();
     }
-    std::unique_ptr<MainWindow> main;
+    StartedProgram main;
 };
 
 void FindTest::init() {

@@ -78,7 +78,7 @@ private slots:
 
 private:
     QDialog* openFindAll();
-    std::unique_ptr<MainWindow> main;
+    StartedProgram main;
 };
 
 void FindAllTest::cleanup() {
@@ -206,11 +206,11 @@ void FindAllTest::windowListsAsTheReaderTypes() {
     // Options' accent switch, changed while another window was active.
     child<QRadioButton>(window, "optFindAll(1)")->click();
     QTRY_COMPARE(count->text(), QString("4 sections hold the text"));
-    main->session().database()->setIgnoreAccents(true);
+    main.parts().session().database()->setIgnoreAccents(true);
     main->activateWindow();
     QTRY_VERIFY(QApplication::activeWindow() == window); // it comes back, as the headers do
     QTRY_COMPARE(count->text(), QString("5 sections hold the text"));
-    main->session().database()->setIgnoreAccents(false);
+    main.parts().session().database()->setIgnoreAccents(false);
     // A text found nowhere, and no text at all.
     text->setText("absent");
     QTRY_COMPARE(count->text(), QString("No section holds the text"));
@@ -251,14 +251,14 @@ void FindAllTest::queryModeListsOnlyTheQuerysSections() {
     QTest::keyClicks(text, "grace");
     QTRY_COMPARE(list->model()->rowCount(), 4);
     // The query's result: the list follows it at once.
-    QVERIFY(main->session().applyQuery("SELECT * FROM tblMain WHERE body LIKE \"*peace*\"", "peace",
+    QVERIFY(main.parts().session().applyQuery("SELECT * FROM tblMain WHERE body LIKE \"*peace*\"", "peace",
                                        QueryReport::Count));
     QTRY_COMPARE(lines(list), (QStringList{" Page: 1  Grace be unto you, and peace",
                                            " Page: 5  grace, mercy and peace"}));
     QTest::keyClick(list, Qt::Key_End);
     QTest::keyClick(list, Qt::Key_Enter);
     QCOMPARE(main->book().field("ID").toLongLong(), 507);
-    main->session().returnToWholeBook();
+    main.parts().session().returnToWholeBook();
     QTRY_COMPARE(list->model()->rowCount(), 4);
 }
 

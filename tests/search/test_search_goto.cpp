@@ -48,7 +48,7 @@ private:
         mnuTools(main, 4)->trigger();
         return openWindow<QDialog>(main.get(), "frmGoto");
     }
-    std::unique_ptr<MainWindow> main;
+    StartedProgram main;
 };
 
 void GotoTest::init() {
@@ -113,7 +113,7 @@ void GotoTest::typedPage() {
     QTest::keyClicks(child<QComboBox>(dialog, "cmbPage")->lineEdit(), typed);
     QTest::keyClick(child<QComboBox>(dialog, "cmbPage")->lineEdit(),
                     Qt::Key_Return); // the default button
-    QVERIFY(!main->session().pageSearching());
+    QVERIFY(!main.parts().session().pageSearching());
     if (id < 0) {
         QCOMPARE(scriptedUi->messageTexts(), {rangeMessage});
         QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
@@ -147,7 +147,7 @@ void GotoTest::inAQuerySearchesTheQueryOnly() {
     child<QPushButton>(dialog, "cmdGoto", 0)->click();
     QCOMPARE(currentId(), 5050);
     QCOMPARE(scriptedUi->messages.size(), 0);
-    QVERIFY(main->session().queryActive());
+    QVERIFY(main.parts().session().queryActive());
 }
 
 void GotoTest::comesBackWhenAnotherWindowIsActivated() {

@@ -58,7 +58,7 @@ private:
         cmdGoTo(main)->click();
         return openWindow<QDialog>(main.get(), "frmHeaders");
     }
-    std::unique_ptr<MainWindow> main;
+    StartedProgram main;
 };
 
 void HeadersTest::init() {
@@ -201,7 +201,7 @@ void HeadersTest::queryListsItsSectionsFromTheFirst() {
     child<QListWidget>(headers, "lstAll")->setCurrentRow(2);
     child<QPushButton>(headers, "cmdOk")->click();
     QCOMPARE(currentId(), 100000);
-    QVERIFY(main->session().queryActive());
+    QVERIFY(main.parts().session().queryActive());
     QCOMPARE(scriptedUi->messages.size(), 0);
 }
 
@@ -210,7 +210,7 @@ void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
     QDialog* query = openWindow<QDialog>(main.get(), "frmQuery");
     child<QLineEdit>(query, "txtQuery", 0)->setText("marked");
     child<QPushButton>(query, "cmdQuery", 0)->click();
-    QVERIFY(main->session().queryActive());
+    QVERIFY(main.parts().session().queryActive());
     // Removed from the file behind the query's back: its fields can no longer be read.
     SqliteDatabase(firstCandidateBookPath(), SqliteDatabase::Mode::ReadWrite)
         .exec("DELETE FROM tblMain WHERE ID = 40000");
@@ -222,7 +222,7 @@ void HeadersTest::unreadableSectionEndsTheListAndTheQuery() {
     QCOMPARE(scriptedUi->messageTexts(), QStringList());
     QCOMPARE(child<QListWidget>(headers, "lstAll")->count(), 1);
     QCOMPARE(headerIds(headers), std::vector<qint64>{3002});
-    QVERIFY(!main->session().queryActive());
+    QVERIFY(!main.parts().session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 3001);
     QVERIFY(txtMain(main)->text().startsWith("   First section"));

@@ -79,7 +79,7 @@ private:
         book.moveFirst();
         return ids;
     }
-    std::unique_ptr<MainWindow> main;
+    StartedProgram main;
 };
 
 void QueryTest::init() {
@@ -126,12 +126,12 @@ void QueryTest::queryNarrowsTheBook() {
 
     QCOMPARE(scriptedUi->messageTexts(), {countMessage(int(ids.size()))});
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
-    QVERIFY(main->session().queryActive());
+    QVERIFY(main.parts().session().queryActive());
     QVERIFY(main->book().recordSource() != "tblMain");
     QCOMPARE(currentId(), ids.first());
     QCOMPARE(txtFind(main)->text(), terms.first());
     QTRY_VERIFY(!dialog);
-    QCOMPARE(main->session().queryTerms().value(0), terms.first());
+    QCOMPARE(main.parts().session().queryTerms().value(0), terms.first());
     QCOMPARE(idsInBook(), ids);
 }
 
@@ -144,7 +144,7 @@ void QueryTest::emptyFirstTermOnlyWarns() {
     QCOMPARE(scriptedUi->messages[0].icon, MsgIcon::Information);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->focusWidget(), child<QLineEdit>(dialog, "txtQuery", 0));
-    QVERIFY(!main->session().queryActive());
+    QVERIFY(!main.parts().session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
 }
@@ -159,13 +159,13 @@ void QueryTest::queryFindingNothingReturnsToTheWholeBook() {
     fill(dialog, {"nowhere"});
     QTest::keyClick(child<QLineEdit>(dialog, "txtQuery", 0), Qt::Key_Return); // the default button
     QCOMPARE(scriptedUi->messageTexts(), {EmptyQuery});
-    QVERIFY(!main->session().queryActive());
+    QVERIFY(!main.parts().session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
     QVERIFY(txtMain(main)->text().startsWith("apple"));
     QCOMPARE(txtFind(main)->text(), QString("nowhere"));
     QTRY_VERIFY(!dialog);
-    QCOMPARE(main->session().queryTerms().value(0), QString("nowhere"));
+    QCOMPARE(main.parts().session().queryTerms().value(0), QString("nowhere"));
 
     // The section combo works again at once.
     scriptedUi->clear();
@@ -206,7 +206,7 @@ void QueryTest::queryModeScopesFindsAndRefusesTheSectionCombo() {
 
     scriptedUi->clear();
     cmdQuery(main, 1)->click();
-    QVERIFY(!main->session().queryActive());
+    QVERIFY(!main.parts().session().queryActive());
     QCOMPARE(main->book().recordSource(), QString("tblMain"));
     QCOMPARE(currentId(), 2001);
     emit cmbGoto(main)->activated(hebrews);
@@ -227,7 +227,7 @@ void QueryTest::headerIndexInsteadOfTheCount() {
     QCOMPARE(child<QListWidget>(headers, "lstAll")->item(0)->text(),
              QString(" Page: 1  banana cherry..."));
     QCOMPARE(currentId(), 2002);
-    QVERIFY(main->session().queryActive());
+    QVERIFY(main.parts().session().queryActive());
     QTRY_VERIFY(QApplication::activeWindow() == headers);
     QCOMPARE(scriptedUi->beeps, 0); // the closing dialog does not call the index back
 }
@@ -305,13 +305,13 @@ void QueryTest::tabOrderAndKeys() {
     child<QPushButton>(dialog, "cmdQuery", 1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(child<QPushButton>(dialog, "cmdQuery", 1), Qt::Key_Return);
     QCOMPARE(child<QLineEdit>(dialog, "txtQuery", 0)->text(), QString());
-    QVERIFY(!main->session().queryActive());
+    QVERIFY(!main.parts().session().queryActive());
     QCOMPARE(scriptedUi->messages.size(), 0);
     // Back in a term box, Enter is the default button's again.
     fill(dialog, {"apple"});
     child<QLineEdit>(dialog, "txtQuery", 0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(child<QLineEdit>(dialog, "txtQuery", 0), Qt::Key_Return);
-    QVERIFY(main->session().queryActive());
+    QVERIFY(main.parts().session().queryActive());
 }
 
 void QueryTest::unQueryWithoutAQueryGoesToTheFirstSection() {
@@ -340,7 +340,7 @@ void QueryTest::engineErrorWhileApplying() {
         if (!dialogOpen)
             child<QPushButton>(dialog, "cmdQuery", 2)->click();
         scriptedUi->clear();
-        QVERIFY(main->session().queryActive());
+        QVERIFY(main.parts().session().queryActive());
         cmbGoto(main)->setCurrentIndex(hebrews);
         emit cmbGoto(main)->activated(hebrews);
         hsbMain(main)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -350,7 +350,7 @@ void QueryTest::engineErrorWhileApplying() {
     QTRY_VERIFY(!dialog);
 
     cmdQuery(main, 1)->click();
-    QVERIFY(!main->session().queryActive());
+    QVERIFY(!main.parts().session().queryActive());
     QCOMPARE(currentId(), 2001);
     scriptedUi->clear();
     emit cmbGoto(main)->activated(hebrews);

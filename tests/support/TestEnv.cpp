@@ -35,9 +35,9 @@ QVariant storedNote(qint64 id) {
     return select.step() ? select.column(0) : QVariant();
 }
 
-std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections) {
+StartedProgram startProgramOn(const QList<SectionRow>& sections) {
     writeBook(firstCandidateBookPath(), sections);
-    std::unique_ptr<MainWindow> main = StartProgram(*scriptedUi);
+    StartedProgram main = StartProgram(*scriptedUi);
     if (!main)
         return main;
     main->activateWindow();

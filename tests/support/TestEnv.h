@@ -3,6 +3,7 @@
 // book candidates are the test's own), the offscreen platform and a scripted Ui.
 #include "BookBuilder.h"
 #include "ScriptedUi.h"
+#include "StartedProgram.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -14,7 +15,6 @@
 
 class QTimer;
 class QWidget;
-class MainWindow;
 class ReadingSession;
 struct Preferences;
 
@@ -28,7 +28,7 @@ QVariant storedNote(qint64 id);
 // Writes a book at the first candidate and starts the program on it (settings as they are in
 // the temporary store). The main window is shown, active, and its first page drawn; what it
 // reads of the whole book in the background (the section list among it) has come in.
-std::unique_ptr<MainWindow> startProgramOn(const QList<SectionRow>& sections);
+StartedProgram startProgramOn(const QList<SectionRow>& sections);
 
 // Writes a book at the first candidate and opens a reading session on it, without any window:
 // the whole book, its first page composed. Messages go to the scripted Ui.
