@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "app/ProgramParts.h"
 #include "app/StartProgram.h"
 #include "book/BookDatabase.h"
 #include "book/BookScan.h"
@@ -81,28 +82,28 @@ protected:
 struct ProgramWindows::Impl {
     QuietUi quiet;
     PaintCounter paints;
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<ProgramParts> program;
 };
 
 ProgramWindows::ProgramWindows(const QString& book) : d(std::make_unique<Impl>()) {
     qApp->installEventFilter(&d->paints);
-    d->main = StartProgram(d->quiet, book);
-    if (!d->main)
+    d->program = StartProgram(d->quiet, book);
+    if (!d->program)
         throw std::runtime_error("the program did not start on " + book.toStdString());
 }
 
 ProgramWindows::~ProgramWindows() {
-    d->main.reset();
+    d->program.reset();
     QApplication::processEvents();
     qApp->removeEventFilter(&d->paints);
 }
 
 BookDatabase& ProgramWindows::database() {
-    return *d->main->database();
+    return *d->program->window().database();
 }
 
 ReadingSession& ProgramWindows::session() {
-    return d->main->session();
+    return d->program->session();
 }
 
 void ProgramWindows::waitForFirstPaint() {
@@ -145,13 +146,13 @@ ProgramWindows::Outcome ProgramWindows::timed(const std::function<void()>& actio
     d->quiet.expected = false;
     QObject::disconnect(change);
     outcome.message = d->quiet.messages != messages;
-    if (d->main->book().hasCurrent())
-        outcome.id = d->main->book().field("ID").toLongLong();
+    if (d->program->window().book().hasCurrent())
+        outcome.id = d->program->window().book().field("ID").toLongLong();
     return outcome;
 }
 
 ProgramWindows::Outcome ProgramWindows::lookUp(const std::function<void()>& action) {
-    Recordset& book = d->main->book();
+    Recordset& book = d->program->window().book();
     qint64 foundNs = -1;
     QElapsedTimer timer;
     // The record set leaves the current record once it has found the next one.
@@ -171,7 +172,7 @@ ProgramWindows::Outcome ProgramWindows::lookUp(const std::function<void()>& acti
 }
 
 ProgramWindows::Outcome ProgramWindows::findByKey(const QString& text) {
-    auto* box = d->main->findChild<QLineEdit*>("txtFind");
+    auto* box = d->program->window().findChild<QLineEdit*>("txtFind");
     if (!box)
         throw std::runtime_error("no find box");
     box->setFocus();
@@ -189,13 +190,13 @@ QString ProgramWindows::lastMessage() const {
 
 void ProgramWindows::exitByKey() {
     QAction* exit = nullptr;
-    for (QAction* action : d->main->findChildren<QAction*>())
+    for (QAction* action : d->program->window().findChildren<QAction*>())
         if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+X")))
             exit = action;
     if (!exit)
         throw std::runtime_error("no action has Ctrl+X");
     bool closed = false;
-    QObject::connect(d->main.get(), &MainWindow::closed, [&closed] { closed = true; });
+    QObject::connect(&d->program->window(), &MainWindow::closed, [&closed] { closed = true; });
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("exit-key %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
@@ -206,13 +207,13 @@ void ProgramWindows::exitByKey() {
 }
 
 void ProgramWindows::goToFirstSection() {
-    d->main->book().moveFirst();
+    d->program->window().book().moveFirst();
     QApplication::processEvents(); // the page is drawn
 }
 
 void ProgramWindows::openHeadersUntilPainted() {
     // View > "&Headers Index...", as the reader opens it.
-    d->main->findChild<QAction*>("mnuView(1)")->trigger();
+    d->program->window().findChild<QAction*>("mnuView(1)")->trigger();
     HeadersWindow* headers = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<HeadersWindow*>(window); found && found->isVisible())

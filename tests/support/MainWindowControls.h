@@ -3,6 +3,7 @@
 // txtMain(main), cmdFind(main, 2), mnuPara(main, 10). A control is looked for in the window
 // itself, never in a dialog it opened (the query dialog has a "cmdQuery(0)" of its own).
 #include "OpenWindow.h"
+#include "StartedProgram.h"
 #include "mainwindow/DataControl.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NotePane.h"
@@ -23,8 +24,8 @@ inline MainWindow* windowOf(MainWindow* window) {
 inline MainWindow* windowOf(const MainWindow& window) {
     return const_cast<MainWindow*>(&window);
 }
-inline MainWindow* windowOf(const std::unique_ptr<MainWindow>& window) {
-    return window.get();
+inline MainWindow* windowOf(const StartedProgram& program) {
+    return program.get();
 }
 
 template <typename T, typename W> T* mainControl(const W& window, const QString& name) {
