@@ -63,6 +63,16 @@ MainWindow::~MainWindow() {
          {static_cast<BottomFrame*>(m_findBar), static_cast<BottomFrame*>(m_movingBar),
           static_cast<BottomFrame*>(m_queryBar), static_cast<BottomFrame*>(m_sectionBar)})
         disconnect(frame, nullptr, this, nullptr);
+    // The session and the preferences outlive the window: while its parts are deleted, nothing
+    // passes between them and the window any more (a note box that loses the focus then writes
+    // no note, a changed note reaches no half-deleted window).
+    QList<QObject*> parts = findChildren<QObject*>();
+    parts.append(this);
+    for (QObject* kept : {static_cast<QObject*>(&m_session), static_cast<QObject*>(&m_preferences)})
+        for (QObject* part : std::as_const(parts)) {
+            disconnect(kept, nullptr, part, nullptr);
+            disconnect(part, nullptr, kept, nullptr);
+        }
 }
 
 void MainWindow::createFeatures(const FeatureMaker& makeFeatures) {
