@@ -28,8 +28,6 @@ class SearchFeature;
 class SectionBar;
 class TextBox;
 
-class MainWindow;
-
 // The features the window's menus and frames reach, owned by whoever builds the window.
 struct WindowFeatures {
     SearchFeature& search;
@@ -72,8 +70,6 @@ public:
     // the window (File > Exit) does this once before the program ends.
     void savePendingWork();
 
-    // Lays the window out again from its size and the note preferences.
-    void layOut();
     // The display preferences to the page and the note box, and the page drawn again.
     void applyDisplaySettings();
 
@@ -98,6 +94,8 @@ private:
     // --- building (MainWindowControls.cpp, MainWindowActions.cpp) ---
     void createControls();
     void placeControls();
+    // Lays the window out again from its size and the note preferences.
+    void layOut();
     // The bottom row grown alike where the fonts of its frames need it.
     void fitBottomRowToFont();
     void createFeatures(const FeatureMaker& makeFeatures);

@@ -243,8 +243,8 @@ void LayoutTest::minimizedChangesNothing() {
     QTRY_VERIFY(main->isMinimized());
     const QRect page = txtMain(main)->geometry();
     const QRect note = txtNote(main)->geometry();
-    main.parts().preferences().setViewNote(false);
-    main->layOut();
+    mnuView(main, 2)->trigger(); // the note window off, laid out while minimized
+    QVERIFY(!main.parts().preferences().values().viewNote);
     QCOMPARE(txtMain(main)->geometry(), page);
     QCOMPARE(txtNote(main)->geometry(), note);
     main->showNormal();

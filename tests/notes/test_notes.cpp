@@ -384,7 +384,9 @@ void NotesTest::noteWindowToggleKeepsTheHeight() {
     QVERIFY(main.parts().preferences().values().viewNote);
     QVERIFY(mnuView(main, 2)->isChecked());
     main.parts().preferences().setNoteHeight(1200);
-    main->layOut();
+    // The window laid out again at that height: the note window off and on.
+    mnuView(main, 2)->trigger();
+    mnuView(main, 2)->trigger();
     const QRect shown = txtNote(main)->geometry();
 
     mnuView(main, 2)->trigger();
