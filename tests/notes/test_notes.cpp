@@ -52,18 +52,6 @@ double frameHeightTwips(MainWindow* main) {
 QDialog* noteSearch(MainWindow* main) {
     return main->findChild<QDialog*>("frmNoteSearch");
 }
-
-// Sections 1000..1050, one a page, with notes for the search cases.
-QList<SectionRow> notedSections() {
-    QList<SectionRow> rows = simpleSections(6);
-    rows[0].note = QString("Nothing here");
-    rows[1].note = QString("Grace and mercy");
-    rows[2].note = QVariant();
-    rows[3].note = QString("the word GRACE and grace");
-    rows[4].note = QString("don't forget");
-    rows[5].note = QString("grace again");
-    return rows;
-}
 } // namespace
 
 class NotesTest : public FreshStartTest {

@@ -13,18 +13,6 @@ Q_DECLARE_METATYPE(FindStep)
 Q_DECLARE_METATYPE(NoteSearch::Outcome)
 
 namespace {
-// IDs 1000 to 1050; the notes of 1010, 1030 and 1050 hold "grace" in some letter case.
-QList<SectionRow> notedSections() {
-    QList<SectionRow> rows = simpleSections(6);
-    rows[0].note = QString("Nothing here");
-    rows[1].note = QString("Grace and mercy");
-    rows[2].note = QVariant();
-    rows[3].note = QString("the word GRACE and grace");
-    rows[4].note = QString("don't forget");
-    rows[5].note = QString("grace again");
-    return rows;
-}
-
 qint64 currentId(ReadingSession& session) {
     return session.book().field("ID").toLongLong();
 }

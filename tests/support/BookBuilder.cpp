@@ -33,3 +33,14 @@ QList<SectionRow> simpleSections(int count, int sectionsPerPage) {
                      1 + k / qMax(1, sectionsPerPage), QStringLiteral("Romans")});
     return rows;
 }
+
+QList<SectionRow> notedSections() {
+    QList<SectionRow> rows = simpleSections(6);
+    rows[0].note = QStringLiteral("Nothing here");
+    rows[1].note = QStringLiteral("Grace and mercy");
+    rows[2].note = QVariant();
+    rows[3].note = QStringLiteral("the word GRACE and grace");
+    rows[4].note = QStringLiteral("don't forget");
+    rows[5].note = QStringLiteral("grace again");
+    return rows;
+}

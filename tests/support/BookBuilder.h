@@ -18,3 +18,7 @@ QString writeBook(const QString& path, const QList<SectionRow>& sections);
 // n sections on consecutive pages starting at 1, ids 1000, 1010, ...; body "Section k text."
 // and roman from the first writing title.
 QList<SectionRow> simpleSections(int count, int sectionsPerPage = 1);
+
+// Six simple sections (IDs 1000 to 1050, one a page) whose notes are the note search's cases:
+// 1010, 1030 and 1050 hold "grace" in some letter case, 1020's note is Null.
+QList<SectionRow> notedSections();
