@@ -271,9 +271,8 @@ int measureRow(const QString& kind, const QString& book) {
             return program.lookUp([&] { program.session().goToPage(GoToPage); });
         };
         putOutcome("goto", goTo());
-        program.timed([&] {
-            program.session().applyQuery(query, QueryTerms[0], QueryReport::Count);
-        });
+        program.timed(
+            [&] { program.session().applyQuery(query, QueryTerms[0], QueryReport::Count); });
         program.session().returnToWholeBook();
         QApplication::processEvents();
         putOutcome("goto-again", goTo());

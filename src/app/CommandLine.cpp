@@ -12,12 +12,25 @@ namespace {
 // here so that they are neither refused nor taken for a book, and so that a one-dash word is
 // read as one option, never as a run of short ones. Hidden from the help, which is ours.
 void addQtOptions(QCommandLineParser& parser) {
-    const char* const withValue[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name",
-        "visual", "style", "stylesheet", "qmljsdebugger"};
-    const char* const flags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb",
-                                 "sync"};
+    const char* const withValue[] = {"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qwindowgeometry",
+                                     "geometry",
+                                     "qwindowicon",
+                                     "icon",
+                                     "qwindowtitle",
+                                     "title",
+                                     "session",
+                                     "display",
+                                     "name",
+                                     "visual",
+                                     "style",
+                                     "stylesheet",
+                                     "qmljsdebugger"};
+    const char* const flags[] = {"reverse", "widgetcount", "testability",
+                                 "nograb",  "dograb",      "sync"};
     for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setValueName(QStringLiteral("value"));

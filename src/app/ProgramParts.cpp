@@ -20,11 +20,11 @@ ProgramParts::ProgramParts(Ui& ui, Preferences preferences, Bookmarks bookmarks)
         m_bookmarksFeature = std::make_unique<BookmarksFeature>(m_bookmarks, window, m_ui, &window);
         m_feast = std::make_unique<FeastFeature>(
             m_preferences, [this] { return m_session.database(); }, m_printer, m_ui, &window);
-        return WindowFeatures{*m_search, *m_about, *m_options, *m_output, *m_bookmarksFeature,
-                              *m_feast};
+        return WindowFeatures{*m_search,           *m_about, *m_options, *m_output,
+                              *m_bookmarksFeature, *m_feast};
     };
-    m_window = std::make_unique<MainWindow>(m_ui, m_preferences, m_bookmarks, m_session,
-                                            makeFeatures);
+    m_window =
+        std::make_unique<MainWindow>(m_ui, m_preferences, m_bookmarks, m_session, makeFeatures);
 }
 
 ProgramParts::~ProgramParts() = default;

@@ -5,8 +5,7 @@
 #include <QLibraryInfo>
 #include <QStandardPaths>
 
-ProgramTranslations::ProgramTranslations(const QLocale& locale,
-                                         const QStringList& programFolders) {
+ProgramTranslations::ProgramTranslations(const QLocale& locale, const QStringList& programFolders) {
     m_qt = install(locale, QStringLiteral("qtbase"),
                    {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     m_program = install(locale, QStringLiteral("orrindel"), programFolders);
@@ -20,9 +19,9 @@ ProgramTranslations::~ProgramTranslations() {
 
 QStringList ProgramTranslations::programTranslationFolders() {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    QStringList folders{programFolder + QStringLiteral("/translations"),
-                        QDir::cleanPath(programFolder +
-                                        QStringLiteral("/../share/orrindel/translations"))};
+    QStringList folders{
+        programFolder + QStringLiteral("/translations"),
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/orrindel/translations"))};
     folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
                                          QStringLiteral("orrindel/translations"),
                                          QStandardPaths::LocateDirectory);

@@ -72,7 +72,8 @@ EditBookmarksDialog::EditBookmarksDialog(Bookmarks& bookmarks, Ui& ui, QWidget* 
     layout->addLayout(buttons);
 
     for (int r = 0; r < Rows; ++r) {
-        setTabOrder(r == 0 ? static_cast<QWidget*>(m_frame) : m_rows[r - 1].clear, m_rows[r].description);
+        setTabOrder(r == 0 ? static_cast<QWidget*>(m_frame) : m_rows[r - 1].clear,
+                    m_rows[r].description);
         setTabOrder(m_rows[r].description, m_rows[r].clear);
     }
     setTabOrder(m_rows[Rows - 1].clear, m_ok);
@@ -163,8 +164,9 @@ int EditBookmarksDialog::showStoredRows() {
             ++filled;
         }
         for (QWidget* control :
-             {static_cast<QWidget*>(m_rows[r].description), static_cast<QWidget*>(m_rows[r].section),
-              static_cast<QWidget*>(m_rows[r].page), static_cast<QWidget*>(m_rows[r].clear)})
+             {static_cast<QWidget*>(m_rows[r].description),
+              static_cast<QWidget*>(m_rows[r].section), static_cast<QWidget*>(m_rows[r].page),
+              static_cast<QWidget*>(m_rows[r].clear)})
             control->setVisible(used);
     }
     return filled;

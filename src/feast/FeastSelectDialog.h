@@ -14,7 +14,8 @@ class FeastSelectDialog : public QDialog {
 public:
     static constexpr int MaxRows = 500;
 
-    // Lists the sections of `found`; "&Ok" fills `writings` with the chosen ones, headed by the community and the Feast.
+    // Lists the sections of `found`; "&Ok" fills `writings` with the chosen ones, headed by the
+    // community and the Feast.
     FeastSelectDialog(Recordset& found, const QString& communityName, const QString& feastName,
                       QStringList& writings, Ui& ui, QWidget* parent);
 

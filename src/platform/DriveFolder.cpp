@@ -10,7 +10,8 @@ QStringList driveFolders(char letter) {
     if (letter == 'c')
         return {user + '/'};
     QStringList shared;
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         if (folder != user && !shared.contains(folder + '/'))
             shared << folder + '/';
     return shared;

@@ -44,8 +44,8 @@ void CommandLineTest::parse_data() {
                                << "Only one book can be opened at a time.";
     // Qt's own options are QApplication's: one-dash words, never runs of short options
     // (-stylesheet holds an h, -reverse a v); their values are not books.
-    QTest::newRow("-stylesheet FILE") << QStringList{"-stylesheet", "big.qss"} << Action::Run
-                                      << QString() << QString();
+    QTest::newRow("-stylesheet FILE")
+        << QStringList{"-stylesheet", "big.qss"} << Action::Run << QString() << QString();
     QTest::newRow("-stylesheet=FILE and a book")
         << QStringList{"-stylesheet=big.qss", "book.mdb"} << Action::Run << "book.mdb" << QString();
     QTest::newRow("--stylesheet FILE")

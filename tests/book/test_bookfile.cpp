@@ -101,9 +101,12 @@ void BookFileTest::systemFoldersFollowXdgDataDirs() {
         qunsetenv("XDG_DATA_DIRS");
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString programFolder = QCoreApplication::applicationDirPath() + "/mirval.mdb";
-    QStringList expected{dataHome + "/mirval/mirval.mdb", first.path() + "/mirval/mirval.mdb",
-                         second.path() + "/mirval/mirval.mdb", "mirval.mdb",
-                         QDir::current().absoluteFilePath("mirval.mdb"), programFolder};
+    QStringList expected{dataHome + "/mirval/mirval.mdb",
+                         first.path() + "/mirval/mirval.mdb",
+                         second.path() + "/mirval/mirval.mdb",
+                         "mirval.mdb",
+                         QDir::current().absoluteFilePath("mirval.mdb"),
+                         programFolder};
     for (const QString companion : {"kestrin", "varnolt", "ombrel"})
         for (const QString& folder : {dataHome, first.path(), second.path()})
             expected << folder + '/' + companion + "/mirval/mirval.mdb";

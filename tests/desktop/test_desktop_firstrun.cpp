@@ -4,10 +4,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,8 +133,8 @@ void DesktopFirstRunTest::splashIsPaintedWhileTheBookOpens() {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     QVERIFY(waitFor([&] { return program().mainWindow() != 0; }));
     // The book opened once it was free: its first page, and no message.
-    QVERIFY(waitFor(
-        [&] { return program().mainCaption() == "Orrindel - Section: Romans  pp.1-4"; }));
+    QVERIFY(
+        waitFor([&] { return program().mainCaption() == "Orrindel - Section: Romans  pp.1-4"; }));
     QCOMPARE(program().visibleWindows().size(), 1);
 }
 

@@ -72,8 +72,8 @@ void NavigationTest::failedFindIsReportedOnce() {
     QCOMPARE(scriptedUi->messages.size(), 1);
     QCOMPARE(txtMain(main)->text(), QString("Section 2.\r\n\r\nSection 3.\r\n\r\n"));
 
-    // Inside a page search a failed find is silent and leaves main.parts().session().pageFound() false.
-    // Pages 100 to 110 have no section.
+    // Inside a page search a failed find is silent and leaves main.parts().session().pageFound()
+    // false. Pages 100 to 110 have no section.
     main.parts().session().goToPage(100);
     QVERIFY(!main.parts().session().pageFound());
     QCOMPARE(scriptedUi->messages.size(), 1);

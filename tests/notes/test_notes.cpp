@@ -442,7 +442,8 @@ void NotesTest::splitterRelease() {
     const double room = Twips::fromPixelsY(famHidden(main)->contentsRect().height()) -
                         Twips::fromPixelsY(cmdBar(main)->height());
     if (expected == "max") {
-        QCOMPARE(main.parts().preferences().values().noteHeight, std::int16_t(std::nearbyint(room - 500)));
+        QCOMPARE(main.parts().preferences().values().noteHeight,
+                 std::int16_t(std::nearbyint(room - 500)));
         QVERIFY(qAbs(txtMain(main)->height() - Twips::toPixelsY(500)) <= 1);
     } else if (expected == "min")
         QCOMPARE(main.parts().preferences().values().noteHeight, std::int16_t(500));

@@ -251,8 +251,8 @@ void FindAllTest::queryModeListsOnlyTheQuerysSections() {
     QTest::keyClicks(text, "grace");
     QTRY_COMPARE(list->model()->rowCount(), 4);
     // The query's result: the list follows it at once.
-    QVERIFY(main.parts().session().applyQuery("SELECT * FROM tblMain WHERE body LIKE \"*peace*\"", "peace",
-                                       QueryReport::Count));
+    QVERIFY(main.parts().session().applyQuery("SELECT * FROM tblMain WHERE body LIKE \"*peace*\"",
+                                              "peace", QueryReport::Count));
     QTRY_COMPARE(lines(list), (QStringList{" Page: 1  Grace be unto you, and peace",
                                            " Page: 5  grace, mercy and peace"}));
     QTest::keyClick(list, Qt::Key_End);
