@@ -150,6 +150,15 @@ QWidget* openedWindow(MainWindow* main, const QString& name) {
     return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
 }
 
+// Opens a window as the reader does, by the button or the menu item named `opener`.
+QWidget* openWindow(MainWindow* main, const QString& opener, const QString& name) {
+    if (auto* button = main->centralWidget()->findChild<QPushButton*>(opener))
+        button->click();
+    else
+        action(main, opener)->trigger();
+    return openedWindow(main, name);
+}
+
 } // namespace
 
 // Fails the case with the names of the controls that a screen reader cannot name.
@@ -220,11 +229,7 @@ void AccessibilityTest::windowsOfTheProgram() {
     SettingsStore::save(bookmarks);
     auto main = startProgramOn(simpleSections(6));
     QVERIFY(main);
-    if (auto* button = main->centralWidget()->findChild<QPushButton*>(opener))
-        button->click();
-    else
-        action(main.get(), opener)->trigger();
-    QWidget* opened = openedWindow(main.get(), window);
+    QWidget* opened = openWindow(main.get(), opener, window);
     QVERIFY(opened);
     VERIFY_EVERY_CONTROL_NAMED(opened);
     opened->close();
@@ -368,11 +373,7 @@ void AccessibilityTest::controlsNamedForWhatTheyAre() {
     QFETCH(QString, name);
     auto main = startProgramOn(simpleSections(6));
     QVERIFY(main);
-    if (auto* button = main->centralWidget()->findChild<QPushButton*>(opener))
-        button->click();
-    else
-        action(main.get(), opener)->trigger();
-    QWidget* opened = openedWindow(main.get(), window);
+    QWidget* opened = openWindow(main.get(), opener, window);
     QVERIFY(opened);
     QWidget* target = control.isEmpty() ? opened : child(opened, control);
     QVERIFY(target);
