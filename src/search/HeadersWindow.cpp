@@ -3,6 +3,7 @@
 #include "platform/CenterForm.h"
 #include "platform/DialogFrame.h"
 #include "platform/Ui.h"
+#include "platform/WidestLine.h"
 #include "platform/WindowActivation.h"
 #include "reading/ReadingSession.h"
 
@@ -117,10 +118,7 @@ void HeadersWindow::fitWidestLine(const QStringList& lines) {
     // The window widens to show whole lines, up to the screen's width; a line wider than that
     // scrolls sideways.
     m_list->ensurePolished();
-    const QFontMetrics metrics = m_list->fontMetrics();
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int widest = widestLineAdvance(m_list->font(), lines);
     // The item's own margins, the list's frame and its vertical scroll bar.
     const int itemMargins =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
