@@ -36,6 +36,15 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m
     checkIsBook();
     m_scan = std::make_unique<BookScan>(path);
     try {
+        // The state after the version: a write between them makes the version differ later.
+        m_versionAtOpen = dataVersion();
+        m_stateAtOpen = KeptIndex::bookState(path);
+        if (m_stateAtOpen)
+            m_keptAtOpen = m_scan->keptIndex().read(*m_stateAtOpen);
+    } catch (const SqliteError&) {
+        // The engine's own pass tells what is wrong.
+    }
+    try {
         registerJetFunctions(m_db->handle(), &m_matchOptions);
         // Room for every page of a book of ordinary size (8 MB), so that a search reads the
         // book again from memory rather than from the file.
@@ -46,7 +55,22 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m
 }
 
 BookDatabase::~BookDatabase() {
+    keepIndexForNextRun();
     m_scan.reset();
+}
+
+void BookDatabase::keepIndexForNextRun() {
+    m_scan->stop();
+    if (!m_scan->started() || !m_scan->keptKey())
+        return;
+    // The book's state first, then the version: a write by another program in between shows
+    // in the version.
+    const std::optional<QByteArray> state = KeptIndex::bookState(m_path);
+    try {
+        if (state && dataVersion() == m_scan->version())
+            m_scan->keepFor(*state);
+    } catch (const SqliteError&) {
+    }
 }
 
 SqliteDatabase& BookDatabase::forWriting() {
@@ -93,18 +117,37 @@ qint64 singleInteger(SqliteDatabase& db, const char* sql) {
 }
 } // namespace
 
+qint64 BookDatabase::dataVersion() {
+    // Changes whenever another connection commits to the book.
+    return singleInteger(*m_db, "PRAGMA data_version");
+}
+
+std::optional<KeptIndex::Key> BookDatabase::keptRows() {
+    try {
+        if (m_keptAtOpen && dataVersion() == m_versionAtOpen)
+            return m_keptAtOpen;
+    } catch (const SqliteError&) {
+    }
+    return std::nullopt;
+}
+
 void BookDatabase::readInBackground() {
     scanIsCurrent();
 }
 
 bool BookDatabase::scanIsCurrent() {
     try {
-        // Changes whenever another connection commits to the book.
-        const qint64 version = singleInteger(*m_db, "PRAGMA data_version");
+        const qint64 version = dataVersion();
         if (m_scan->started() && m_scan->version() == version)
             return true;
+        if (!m_scan->started() && m_keptAtOpen && version == m_versionAtOpen) {
+            m_scan->start(version, m_keptAtOpen->firstRowid, m_keptAtOpen->lastRowid,
+                          {m_stateAtOpen, m_keptAtOpen});
+            return false;
+        }
+        const std::optional<QByteArray> state = KeptIndex::bookState(m_path);
         m_scan->start(version, singleInteger(*m_db, "SELECT min(rowid) FROM tblMain"),
-                      singleInteger(*m_db, "SELECT max(rowid) FROM tblMain"));
+                      singleInteger(*m_db, "SELECT max(rowid) FROM tblMain"), {state, {}});
     } catch (const SqliteError&) {
         // The engine's own pass tells what is wrong.
     }

@@ -2,11 +2,13 @@
 // The book file: an SQLite database holding tblMain(ID, body, note, page, roman).
 // The program never creates or alters its schema.
 #include "book/JetLike.h"
+#include "book/KeptIndex.h"
 #include "platform/Sqlite.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class BookScan;
 class PageIndex;
@@ -43,6 +45,9 @@ public:
     // (a change by another program starts their read again).
     std::shared_ptr<const TextFilter> textFilter();
     std::shared_ptr<const PageIndex> pageIndex();
+    // The table's rows (count, first and last rowid) as the kept index of an unchanged book
+    // holds them (see KeptIndex.h): none when they must be counted.
+    std::optional<KeptIndex::Key> keptRows();
     // The connection that writes notes: the book's own, or, when the file system let it only
     // read, a new connection opened for writing now (a book opened for reading on purpose
     // is never reopened). Throws BookError with the reason when the file
@@ -60,6 +65,10 @@ private:
     // The scan's results, when they belong to the book as it is now; else the read is started
     // again.
     bool scanIsCurrent();
+    qint64 dataVersion();
+    // At the end of a run in which no other program wrote to the book, the key of the kept
+    // index is written for the book as it is now (the reader's notes change its header).
+    void keepIndexForNextRun();
 
     QString m_path;
     JetMatchOptions m_matchOptions; // before the connection, which points to it
@@ -67,4 +76,8 @@ private:
     std::unique_ptr<SqliteDatabase> m_writer; // only while m_db can only read
     Access m_access;
     std::unique_ptr<BookScan> m_scan; // before the connection closes: it ends its reads
+    // The kept index that matched the book when it was opened, and the data version then.
+    std::optional<KeptIndex::Key> m_keptAtOpen;
+    std::optional<QByteArray> m_stateAtOpen;
+    qint64 m_versionAtOpen = -1;
 };

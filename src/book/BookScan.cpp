@@ -1,13 +1,13 @@
 #include "book/BookScan.h"
 
 #include "book/JetLike.h"
+#include "book/KeptFile.h"
 #include "book/PageIndex.h"
 #include "book/TextFilter.h"
 #include "platform/Sqlite.h"
 
 #include <QByteArray>
 #include <QSet>
-#include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -23,6 +23,8 @@ namespace {
 // saves.
 constexpr qint64 SectionsPerPart = 100000;
 constexpr int MostParts = 4;
+constexpr qint64 IndexMagic = 0x314e4f4e49525230LL; // "0RRINON1"
+constexpr qint64 IndexFormat = 1;
 } // namespace
 
 // One start: its threads, the connections they have open (to interrupt them) and its flag.
@@ -36,6 +38,19 @@ struct BookScan::Run {
     std::vector<std::unique_ptr<TextFilter>> parts;
     std::atomic<int> partsLeft{0};
     std::atomic<bool> partFailed{false};
+
+    // What the start knows of the kept index, and what this read keeps: its generation, and
+    // the results of the pass, gathered for the kept files by whichever thread ends last.
+    Kept kept;
+    quint64 generation = 0;
+    std::atomic<int> piecesLeft{2};
+    QStringList titles;
+    std::shared_ptr<const PageIndex> pages;
+    std::shared_ptr<const TextFilter> filter;
+    KeptIndex::Key rows; // the table's rows as the titles' pass saw them
+    // The complete kept index (under the mutex), and the state its key file was written for.
+    std::optional<KeptIndex::Key> complete;
+    std::optional<QByteArray> keyState;
 
     // A read-only connection of this run's thread, with the engine's functions; null once the
     // run is stopped.
@@ -79,7 +94,7 @@ namespace {
 // kept where it first appears (as GROUP BY roman ORDER BY MIN(rowid) would, without sorting the
 // whole book); the sections of a writing follow one another, so a title is looked up only where
 // it changes.
-QStringList readTitlesAndPages(SqliteDatabase& db, PageIndex& pages,
+QStringList readTitlesAndPages(SqliteDatabase& db, PageIndex& pages, KeptIndex::Key& rows,
                                const std::atomic<bool>& cancelled) {
     SqliteStatement select(db, QStringLiteral("SELECT rowid, page, TRIM(roman) <> '', roman "
                                               "FROM tblMain ORDER BY rowid"));
@@ -88,9 +103,13 @@ QStringList readTitlesAndPages(SqliteDatabase& db, PageIndex& pages,
     QSet<QByteArray> seen;
     QByteArray last;
     while (select.step() && !cancelled.load(std::memory_order_relaxed)) {
+        const qint64 rowid = sqlite3_column_int64(stmt, 0);
+        if (rows.count++ == 0)
+            rows.firstRowid = rowid;
+        rows.lastRowid = rowid;
         const int pageType = sqlite3_column_type(stmt, 1);
-        pages.add(sqlite3_column_int64(stmt, 0), pageType == SQLITE_NULL,
-                  pageType == SQLITE_INTEGER, sqlite3_column_int64(stmt, 1));
+        pages.add(rowid, pageType == SQLITE_NULL, pageType == SQLITE_INTEGER,
+                  sqlite3_column_int64(stmt, 1));
         if (sqlite3_column_type(stmt, 2) == SQLITE_NULL || sqlite3_column_int(stmt, 2) == 0)
             continue;
         // A value is its type and its bytes: text and a blob of the same bytes differ.
@@ -109,9 +128,27 @@ QStringList readTitlesAndPages(SqliteDatabase& db, PageIndex& pages,
     pages.finish();
     return titles;
 }
+
+void saveTitles(KeptWriter& out, const QStringList& titles) {
+    out.put(titles.size());
+    for (const QString& title : titles)
+        out.putBytes(title.toStdString());
+}
+
+bool loadTitles(KeptReader& in, QStringList& titles) {
+    const qint64 count = in.getCount(8);
+    std::string bytes;
+    for (qint64 i = 0; i < count; ++i) {
+        if (!in.getBytes(bytes))
+            return false;
+        titles << QString::fromStdString(bytes);
+    }
+    return in.ok();
+}
 } // namespace
 
-BookScan::BookScan(const QString& path, QObject* parent) : QObject(parent), m_path(path) {}
+BookScan::BookScan(const QString& path, QObject* parent)
+    : QObject(parent), m_path(path), m_kept(path) {}
 
 BookScan::~BookScan() {
     stop();
@@ -120,44 +157,155 @@ BookScan::~BookScan() {
 void BookScan::stop() {
     if (m_run)
         m_run->stop();
-    m_run.reset();
 }
 
-void BookScan::start(qint64 version, qint64 firstRowid, qint64 lastRowid) {
+void BookScan::start(qint64 version, qint64 firstRowid, qint64 lastRowid, const Kept& kept) {
     stop();
+    m_run.reset();
     m_version = version;
     m_filter.reset();
     m_pages.reset();
     auto run = std::make_shared<Run>();
     m_run = run;
+    run->kept = kept;
+    m_pending = 2;
+    if (kept.key)
+        startLoading(run);
+    else
+        startReading(run, firstRowid, lastRowid);
+}
+
+std::optional<KeptIndex::Key> BookScan::keptKey() const {
+    if (!m_run)
+        return std::nullopt;
+    const std::lock_guard<std::mutex> lock(m_run->mutex);
+    return m_run->complete;
+}
+
+void BookScan::keepFor(const QByteArray& state) {
+    const std::optional<KeptIndex::Key> key = keptKey();
+    if (!key)
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(m_run->mutex);
+        if (m_run->keyState == state)
+            return;
+    }
+    if (m_kept.write(state, *key)) {
+        const std::lock_guard<std::mutex> lock(m_run->mutex);
+        m_run->keyState = state;
+    }
+}
+
+// The kept files instead of the book, on a thread of their own; should they not hold together,
+// the key goes and the book is read.
+void BookScan::startLoading(const std::shared_ptr<Run>& run) {
+    const KeptIndex::Key key = *run->kept.key;
+    const KeptIndex kept = m_kept;
+    run->threads.emplace_back([this, run, key, kept] {
+        // Off the event loop, after the read: what an earlier run left unfinished or outdated.
+        const auto removeOutdated = [&] { kept.removeOutdated({key.generation}); };
+        KeptReader in(kept.indexPath(key.generation));
+        QStringList titles;
+        std::shared_ptr<const TextFilter> filter;
+        std::shared_ptr<const PageIndex> pages;
+        if (in.get() == IndexMagic && in.get() == IndexFormat &&
+            quint64(in.get()) == key.generation) {
+            filter =
+                TextFilter::load(in, [&](int part) { return kept.textPath(key.generation, part); });
+            if (filter)
+                pages = PageIndex::load(in);
+        }
+        const bool whole = filter && pages && loadTitles(in, titles) && in.finish();
+        if (whole) {
+            const std::lock_guard<std::mutex> lock(run->mutex);
+            run->complete = key;
+            run->keyState = run->kept.state;
+        } else {
+            kept.forget();
+        }
+        if (!run->cancelled)
+            QMetaObject::invokeMethod(
+                this,
+                [this, run, whole, titles, pages, filter, key] {
+                    if (run != m_run)
+                        return;
+                    if (!whole) {
+                        start(m_version, key.firstRowid, key.lastRowid,
+                              {run->kept.state, std::nullopt});
+                        return;
+                    }
+                    titlesAndPagesDone(run, titles, QString(), pages);
+                    filterDone(run, filter);
+                },
+                Qt::QueuedConnection);
+        if (whole)
+            removeOutdated();
+    });
+}
+
+void BookScan::startReading(const std::shared_ptr<Run>& run, qint64 firstRowid, qint64 lastRowid) {
     const QString path = m_path;
-    // The folded text is kept in the program's cache folder, for finds that the filter's bits
-    // cannot narrow much.
-    const QString textFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const KeptIndex kept = m_kept;
+    run->generation = KeptIndex::newGeneration();
+    // Whichever of the titles' pass and the filter's parts ends last keeps what they read.
+    const auto pieceDone = [run, path, kept] {
+        if (run->piecesLeft.fetch_sub(1, std::memory_order_acq_rel) != 1 || run->cancelled ||
+            !run->pages || !run->filter || !run->kept.state)
+            return;
+        KeptWriter out(kept.indexPath(run->generation), &run->cancelled);
+        out.put(IndexMagic);
+        out.put(IndexFormat);
+        out.put(qint64(run->generation));
+        run->filter->save(out);
+        run->pages->save(out);
+        saveTitles(out, run->titles);
+        if (!out.finish())
+            return;
+        KeptIndex::Key key = run->rows;
+        key.generation = run->generation;
+        {
+            const std::lock_guard<std::mutex> lock(run->mutex);
+            run->complete = key;
+        }
+        // The book as it was when the read began: no other write came between.
+        if (KeptIndex::bookState(path) == run->kept.state && kept.write(*run->kept.state, key)) {
+            const std::lock_guard<std::mutex> lock(run->mutex);
+            run->keyState = run->kept.state;
+        }
+    };
+    run->threads.emplace_back(
+        [kept, generation = run->generation] { kept.removeOutdated({generation}); });
 
     // The titles and the pages.
-    m_pending = 2;
-    run->threads.emplace_back([this, run, path] {
+    run->threads.emplace_back([this, run, path, pieceDone] {
         QStringList titles;
         QString failure;
         auto pages = std::make_shared<PageIndex>();
+        KeptIndex::Key rows;
         std::unique_ptr<SqliteDatabase> db;
         try {
             db = run->connect(path);
             if (db)
-                titles = readTitlesAndPages(*db, *pages, run->cancelled);
+                titles = readTitlesAndPages(*db, *pages, rows, run->cancelled);
         } catch (const SqliteError& e) {
             failure = e.description();
         }
         run->disconnect(db);
         if (run->cancelled)
             return;
+        if (failure.isEmpty()) {
+            run->titles = titles;
+            run->pages = pages;
+            run->rows = rows;
+        }
         QMetaObject::invokeMethod(
             this,
             [this, run, titles, failure, pages] {
                 titlesAndPagesDone(run, titles, failure, failure.isEmpty() ? pages : nullptr);
             },
             Qt::QueuedConnection);
+        pieceDone();
     });
 
     // The text filter, in parts side by side on a large book.
@@ -174,13 +322,14 @@ void BookScan::start(qint64 version, qint64 firstRowid, qint64 lastRowid) {
             k == 0 ? std::numeric_limits<qint64>::min() : firstRowid + span * k / parts;
         const qint64 last = k == parts - 1 ? std::numeric_limits<qint64>::max()
                                            : firstRowid + span * (k + 1) / parts - 1;
-        run->threads.emplace_back([this, run, path, textFolder, k, first, last] {
+        const QString textPath = kept.textPath(run->generation, k);
+        run->threads.emplace_back([this, run, path, textPath, k, first, last, pieceDone] {
             std::unique_ptr<SqliteDatabase> db;
             try {
                 db = run->connect(path);
                 if (db)
                     run->parts[size_t(k)] =
-                        std::make_unique<TextFilter>(*db, first, last, &run->cancelled, textFolder);
+                        std::make_unique<TextFilter>(*db, first, last, &run->cancelled, textPath);
             } catch (const SqliteError&) {
                 run->partFailed = true;
             }
@@ -198,8 +347,10 @@ void BookScan::start(qint64 version, qint64 firstRowid, qint64 lastRowid) {
             }
             if (run->cancelled)
                 return;
+            run->filter = whole;
             QMetaObject::invokeMethod(
                 this, [this, run, whole] { filterDone(run, whole); }, Qt::QueuedConnection);
+            pieceDone();
         });
     }
 }

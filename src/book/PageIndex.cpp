@@ -1,5 +1,7 @@
 #include "book/PageIndex.h"
 
+#include "book/KeptFile.h"
+
 #include <algorithm>
 
 void PageIndex::add(qint64 rowid, bool isNull, bool isWhole, qint64 page) {
@@ -33,4 +35,23 @@ qint64 PageIndex::firstOnPage(qint64 page) const {
         std::lower_bound(m_first.begin(), m_first.end(), page,
                          [](const std::pair<qint64, qint64>& e, qint64 p) { return e.first < p; });
     return it != m_first.end() && it->first == page ? it->second : -1;
+}
+
+void PageIndex::save(KeptWriter& out) const {
+    out.put(m_usable ? 1 : 0);
+    out.putArray(m_first);
+}
+
+std::shared_ptr<PageIndex> PageIndex::load(KeptReader& in) {
+    auto pages = std::make_shared<PageIndex>();
+    const qint64 usable = in.get();
+    if (!in.getArray(pages->m_first) || (usable != 0 && usable != 1))
+        return nullptr;
+    pages->m_usable = usable == 1;
+    // Sorted by page, each page once, as finish() leaves it.
+    if (std::adjacent_find(pages->m_first.begin(), pages->m_first.end(),
+                           [](const auto& a, const auto& b) { return a.first >= b.first; }) !=
+        pages->m_first.end())
+        return nullptr;
+    return pages;
 }

@@ -3,8 +3,12 @@
 // is a lookup and not a scan of the book. It is filled along the reading order, one section at
 // a time (see BookScan), and then finished.
 #include <QtGlobal>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class KeptReader;
+class KeptWriter;
 
 class PageIndex {
 public:
@@ -19,6 +23,11 @@ public:
     bool usable() const { return m_usable; }
     // The rowid of the first section on `page`, -1 when no section is on it.
     qint64 firstOnPage(qint64 page) const;
+
+    // A finished index as kept between runs (see KeptIndex.h); null when what is read does not
+    // hold together.
+    void save(KeptWriter& out) const;
+    static std::shared_ptr<PageIndex> load(KeptReader& in);
 
 private:
     std::vector<std::pair<qint64, qint64>> m_first; // (page, rowid), sorted by page

@@ -31,8 +31,16 @@ qint64 singleInteger(SqliteDatabase& db, const QString& sql) {
 }
 
 // The rowids of the whole table. A table whose rowids run unbroken (the usual case: sections
-// are never removed) is known from three look-ups, without reading every row.
-RowidSet wholeTable(SqliteDatabase& db) {
+// are never removed) is known from three look-ups, without reading every row, or from the
+// kept index of a book that has not changed, without counting.
+RowidSet wholeTable(BookDatabase& book) {
+    if (const std::optional<KeptIndex::Key> kept = book.keptRows()) {
+        if (kept->count == 0)
+            return RowidSet();
+        if (kept->lastRowid - kept->firstRowid + 1 == kept->count)
+            return RowidSet::run(kept->firstRowid, kept->count);
+    }
+    SqliteDatabase& db = book.sqlite();
     const qint64 count = singleInteger(db, QStringLiteral("SELECT count(*) FROM tblMain"));
     if (count == 0)
         return RowidSet();
@@ -177,7 +185,7 @@ void Recordset::refresh() {
     try {
         const std::optional<LiteralGroups> groups = bodyLikeGroups(source);
         if (source.sql.isEmpty()) {
-            rows = wholeTable(db.sqlite());
+            rows = wholeTable(db);
         } else if (groups) {
             rows = RowidSet::list(selectThroughFilter(source, *groups));
         } else {

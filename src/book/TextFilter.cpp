@@ -1,17 +1,19 @@
 #include "book/TextFilter.h"
 
 #include "book/CaseFold.h"
+#include "book/KeptFile.h"
 #include "book/SearchFolding.h"
 #include "platform/Sqlite.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
-#include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,16 +56,29 @@ struct TextFilter::Text {
         if (fd >= 0)
             ::close(fd);
     }
-    // A file of `folder` that only this process holds.
-    bool open(const QString& folder) {
-        if (!QDir().mkpath(folder))
+    QString path;
+    // Written beside `target`, for this user only; renamed into place by complete().
+    bool open(const QString& target) {
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return false;
-        QByteArray name = QFile::encodeName(folder + QStringLiteral("/folded-XXXXXX"));
-        fd = ::mkstemp(name.data());
-        if (fd < 0)
+        path = target;
+        const QByteArray part = QFile::encodeName(target + QStringLiteral(".part"));
+        ::unlink(part.constData()); // left by a read that did not end
+        fd = ::open(part.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd >= 0;
+    }
+    bool complete() {
+        return flush() && ::rename(QFile::encodeName(path + QStringLiteral(".part")).constData(),
+                                   QFile::encodeName(path).constData()) == 0;
+    }
+    // The file's identity, as kept with the filter: its inode and modification time.
+    bool identity(qint64& inode, qint64& modified) const {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0)
             return false;
-        ::unlink(name.constData());
-        return true;
+        inode = qint64(info.st_ino);
+        modified = qint64(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        return info.st_size == size;
     }
     bool flush() {
         size_t done = 0;
@@ -83,17 +98,7 @@ struct TextFilter::Text {
     }
 };
 
-TextFilter::~TextFilter() {
-    // Freeing a file of folded text takes the file system some milliseconds for each 100 MB:
-    // the parts' files are freed side by side.
-    if (m_texts.size() < 2)
-        return;
-    std::vector<std::thread> freeing;
-    for (std::unique_ptr<Text>& text : m_texts)
-        freeing.emplace_back([owned = std::move(text)] {});
-    for (std::thread& thread : freeing)
-        thread.join();
-}
+TextFilter::~TextFilter() = default;
 TextFilter::TextFilter(TextFilter&&) noexcept = default;
 TextFilter& TextFilter::operator=(TextFilter&&) noexcept = default;
 
@@ -105,9 +110,9 @@ TextFilter::TextFilter(SqliteDatabase& db)
     : TextFilter(db, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()) {}
 
 TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
-                       const std::atomic<bool>* cancelled, const QString& textFolder) {
+                       const std::atomic<bool>* cancelled, const QString& textPath) {
     auto text = std::make_unique<Text>();
-    if (textFolder.isEmpty() || !text->open(textFolder))
+    if (textPath.isEmpty() || !text->open(textPath))
         text.reset();
     constexpr int bits = log2(BlockBits);
     SqliteStatement select(db, QStringLiteral("SELECT rowid, body FROM tblMain WHERE rowid "
@@ -156,7 +161,7 @@ TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
     }
     bitsOfPart.shrink_to_fit();
     m_firstRowid.shrink_to_fit();
-    if (text && text->flush()) {
+    if (text && text->complete()) {
         text->blockStart.shrink_to_fit();
         text->pending = std::string();
         m_texts.push_back(std::move(text));
@@ -279,4 +284,76 @@ std::vector<std::pair<qint64, qint64>> TextFilter::ranges(const Blocks& blocks) 
             out.emplace_back(first, last);
     }
     return out;
+}
+
+void TextFilter::save(KeptWriter& out) const {
+    out.put(m_lastRowid);
+    out.put(m_empty ? 1 : 0);
+    out.putArray(m_firstRowid);
+    out.put(qint64(m_bits.size()));
+    for (const std::vector<quint64>& part : m_bits)
+        out.putArray(part);
+    const bool withText = !m_texts.empty() && m_texts.size() == m_bits.size();
+    out.put(withText ? 1 : 0);
+    if (!withText)
+        return;
+    for (const std::unique_ptr<Text>& text : m_texts) {
+        qint64 inode = 0, modified = 0;
+        if (!text->identity(inode, modified))
+            inode = modified = -1; // never matches: the filter is read again
+        out.put(text->size);
+        out.put(inode);
+        out.put(modified);
+        out.putArray(text->blockStart);
+    }
+}
+
+std::unique_ptr<TextFilter> TextFilter::load(KeptReader& in,
+                                             const std::function<QString(int)>& textPath) {
+    std::unique_ptr<TextFilter> filter(new TextFilter);
+    filter->m_lastRowid = in.get();
+    filter->m_empty = in.get() != 0;
+    if (!in.getArray(filter->m_firstRowid))
+        return nullptr;
+    const std::vector<qint64>& firstRowid = filter->m_firstRowid;
+    if (std::adjacent_find(firstRowid.begin(), firstRowid.end(), std::greater_equal<>()) !=
+            firstRowid.end() ||
+        (!firstRowid.empty() && firstRowid.back() > filter->m_lastRowid))
+        return nullptr;
+    const qint64 parts = in.getCount(8);
+    if (parts < 0)
+        return nullptr;
+    size_t words = 0;
+    for (qint64 p = 0; p < parts; ++p) {
+        std::vector<quint64>& part = filter->m_bits.emplace_back();
+        if (!in.getArray(part) || part.size() % BlockWords != 0)
+            return nullptr;
+        words += part.size();
+    }
+    if (words != firstRowid.size() * BlockWords)
+        return nullptr;
+    const qint64 withText = in.get();
+    for (qint64 p = 0; withText == 1 && p < parts; ++p) {
+        auto text = std::make_unique<Text>();
+        text->size = in.get();
+        const qint64 inode = in.get();
+        const qint64 modified = in.get();
+        std::vector<qint64>& starts = text->blockStart;
+        if (!in.getArray(starts) || starts.size() != filter->m_bits[size_t(p)].size() / BlockWords)
+            return nullptr;
+        if (!starts.empty() &&
+            (starts.front() != 0 || starts.back() > text->size ||
+             std::adjacent_find(starts.begin(), starts.end(), std::greater<>()) != starts.end()))
+            return nullptr;
+        text->path = textPath(int(p));
+        text->fd = ::open(QFile::encodeName(text->path).constData(), O_RDONLY | O_CLOEXEC);
+        qint64 haveInode = 0, haveModified = 0;
+        if (text->fd < 0 || !text->identity(haveInode, haveModified) || haveInode != inode ||
+            haveModified != modified)
+            return nullptr;
+        filter->m_texts.push_back(std::move(text));
+    }
+    if (!in.ok() || (withText != 0 && withText != 1))
+        return nullptr;
+    return filter;
 }

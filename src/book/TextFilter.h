@@ -7,11 +7,14 @@
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class KeptReader;
+class KeptWriter;
 class SqliteDatabase;
 
 class TextFilter {
@@ -22,16 +25,24 @@ public:
     explicit TextFilter(SqliteDatabase& db);
     // Reads the bodies of the rowids first..last once (a part of the book, so that parts can be
     // read side by side); stops early, incomplete, once `cancelled` is set. Throws SqliteError.
-    // With `textFolder`, the folded text itself is kept as well, in a file of that folder that
-    // no other program sees (its name is removed at once; it goes when the filter does).
+    // With `textPath`, the folded text itself is kept as well, in that file (written beside it
+    // and renamed into place once complete; it stays when the filter goes).
     TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
-               const std::atomic<bool>* cancelled = nullptr, const QString& textFolder = {});
+               const std::atomic<bool>* cancelled = nullptr, const QString& textPath = {});
     ~TextFilter();
     TextFilter(TextFilter&&) noexcept;
     TextFilter& operator=(TextFilter&&) noexcept;
     // The filter of this part followed by the next part along the reading order (whose bits
     // are taken over, not copied).
     void append(TextFilter&& next);
+
+    // The filter as kept between runs (see KeptIndex.h): its bits, and which files hold its
+    // folded text (each part's file named by `textPath`).
+    void save(KeptWriter& out) const;
+    // Null when what is read does not hold together, or a file of folded text is not the one
+    // saved (its size, inode or modification time differ).
+    static std::unique_ptr<TextFilter> load(KeptReader& in,
+                                            const std::function<QString(int part)>& textPath);
 
     // The share of the book (0..1) that these blocks hold, by number of blocks.
     static double share(const Blocks& blocks);
@@ -65,4 +76,6 @@ private:
     void textCandidates(const std::string& literal, Blocks& blocks) const;
     qint64 m_lastRowid = 0;
     bool m_empty = true; // no section read
+
+    TextFilter() = default;
 };
