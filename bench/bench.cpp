@@ -9,9 +9,9 @@
 //
 // Two kinds of rows. The `-first`, `-new-book`, `ready-` and `exit-` rows time what a reader
 // meets in a program just started: each run is a process of its own (the operating system's
-// page cache stays warm; the program keeps no cache of its own between runs, so every run also
-// opens a book no run of the program has opened), and each is followed by its anchor in the
-// same run. The `-later` rows and the others time a warm program: a child process per book
+// page cache stays warm), and each is followed by its anchor in the same run. The `-new-book`
+// rows start with a cache folder of their own, empty: no run has kept anything for the book;
+// the others meet the index that an earlier run on the book kept, as a reader does. The `-later` rows and the others time a warm program: a child process per book
 // (`--measure BOOK`) starts the program, lets it read what it reads in the background, and
 // repeats each measure. Start-up is timed from the start of a child process to its first paint
 // (and to a key handled after it), for the program and for an empty Qt Widgets window alike.
@@ -276,6 +276,11 @@ int measureRow(const QString& kind, const QString& book) {
         program.session().returnToWholeBook();
         QApplication::processEvents();
         putOutcome("goto-again", goTo());
+    } else if (kind == "open") {
+        // An earlier run on the book: it reads the book and keeps what it read.
+        program.waitForBackgroundRead();
+        while (!program.database().scan().keptKey())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     } else if (kind == "exit") {
         putOutcome("find", program.findByKey(planted));
         program.exitByKey();
@@ -514,6 +519,12 @@ int runBenchmark(int runs) {
     std::vector<double> startSample, startRepeated, startEmpty, startOneLabel, emptyPeakMb;
     std::vector<double> readySample, ready311k, ready3m, readyEmpty;
     std::vector<double> exitSample, exit3m, exitEmpty;
+    // Each book opened once before, as a reader's book has been.
+    for (const QString& book : {sample, repeated, hundred})
+        if (!runChild({self, "--row", "open", book}).ok) {
+            std::fprintf(stderr, "the run that opens a book first failed\n");
+            return 1;
+        }
     const auto readyMs = [](const ChildRun& run) {
         const qint64 ns = reportedNs(run, "ready");
         return ns < 0 ? -1.0 : double(ns - run.startNs) / 1e6;
@@ -539,7 +550,12 @@ int runBenchmark(int runs) {
             if (sized.book == repeated)
                 laterMiss311k.add(measuresOf(miss)["later"], missAnchor);
 
+            // A cache folder of its own, empty, removed after the run.
+            const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+            QTemporaryDir emptyCache;
+            qputenv("XDG_CACHE_HOME", emptyCache.path().toUtf8());
             const ChildRun fresh = runChild({self, "--row", "find-new-book", sized.book});
+            qputenv("XDG_CACHE_HOME", cache);
             if (landingOf(fresh, "find").id != sized.facts.lastId)
                 complain("the find on a new book did not reach the last section", sized.book);
             sized.fresh.add(measuresOf(fresh)["find"],
@@ -690,6 +706,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
