@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -16,9 +17,13 @@ BookError notABook(const QString& path, const QString& reason) {
     return BookError(QStringLiteral("The file %1 is not an Orrindel book: %2")
                          .arg(QDir::toNativeSeparators(path), reason));
 }
+
+// A connection per free core, up to four.
+constexpr int MostPassConnections = 4;
 } // namespace
 
 BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m_access(access) {
+    m_passSplit.connections = std::clamp(QThread::idealThreadCount() - 1, 1, MostPassConnections);
     const QFileInfo info(path);
     if (!info.exists())
         throw BookError(
@@ -71,6 +76,18 @@ void BookDatabase::keepIndexForNextRun() {
             m_scan->keepFor(*state);
     } catch (const SqliteError&) {
     }
+}
+
+std::vector<SqliteDatabase*> BookDatabase::passConnections(int count) {
+    while (int(m_passConnections.size()) < count) {
+        auto db = std::make_unique<SqliteDatabase>(m_path, SqliteDatabase::Mode::ReadOnly);
+        registerJetFunctions(db->handle(), &m_matchOptions);
+        m_passConnections.push_back(std::move(db));
+    }
+    std::vector<SqliteDatabase*> connections;
+    for (int k = 0; k < count; ++k)
+        connections.push_back(m_passConnections[size_t(k)].get());
+    return connections;
 }
 
 SqliteDatabase& BookDatabase::forWriting() {

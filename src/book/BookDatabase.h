@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BookScan;
 class PageIndex;
@@ -56,6 +57,21 @@ public:
     // Whether a note could be written now; `reason` says why not.
     bool takesWrites(QString* reason = nullptr);
 
+    // How a pass of the engine over the book is cut: a pass over `fromSections` rowids or more
+    // runs in parts on `connections` connections side by side (see ParallelPass.h); a shorter
+    // one, or one on a single connection, is one pass on the book's own connection.
+    struct PassSplit {
+        qint64 fromSections = 100000;
+        int connections = 1;
+    };
+    const PassSplit& passSplit() const { return m_passSplit; }
+    void setPassSplit(const PassSplit& split) { m_passSplit = split; }
+    // `count` read-only connections to the book for those parts, with this book's like():
+    // opened on first need and kept while the book is open. Throws SqliteError when one cannot
+    // be opened.
+    std::vector<SqliteDatabase*> passConnections(int count);
+    int passConnectionsOpen() const { return int(m_passConnections.size()); }
+
     // Finds (LIKE) on this book ignore accents and apostrophe styles from now on.
     void setIgnoreAccents(bool ignore) { m_matchOptions.ignoreAccents = ignore; }
     bool ignoresAccents() const { return m_matchOptions.ignoreAccents; }
@@ -80,4 +96,6 @@ private:
     std::optional<KeptIndex::Key> m_keptAtOpen;
     std::optional<QByteArray> m_stateAtOpen;
     qint64 m_versionAtOpen = -1;
+    PassSplit m_passSplit;
+    std::vector<std::unique_ptr<SqliteDatabase>> m_passConnections; // point to m_matchOptions
 };

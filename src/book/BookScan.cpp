@@ -5,6 +5,7 @@
 #include "book/PageIndex.h"
 #include "book/TextFilter.h"
 #include "platform/Sqlite.h"
+#include "platform/ThreadPriority.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -203,6 +204,7 @@ void BookScan::startLoading(const std::shared_ptr<Run>& run) {
     const KeptIndex::Key key = *run->kept.key;
     const KeptIndex kept = m_kept;
     run->threads.emplace_back([this, run, key, kept] {
+        runAtLowestPriority();
         // Off the event loop, after the read: what an earlier run left unfinished or outdated.
         const auto removeOutdated = [&] { kept.removeOutdated({key.generation}); };
         KeptReader in(kept.indexPath(key.generation));
@@ -279,6 +281,7 @@ void BookScan::startReading(const std::shared_ptr<Run>& run, qint64 firstRowid, 
 
     // The titles and the pages.
     run->threads.emplace_back([this, run, path, pieceDone] {
+        runAtLowestPriority(); // a reader's find and the window go first
         QStringList titles;
         QString failure;
         auto pages = std::make_shared<PageIndex>();
@@ -324,6 +327,7 @@ void BookScan::startReading(const std::shared_ptr<Run>& run, qint64 firstRowid, 
                                            : firstRowid + span * (k + 1) / parts - 1;
         const QString textPath = kept.textPath(run->generation, k);
         run->threads.emplace_back([this, run, path, textPath, k, first, last, pieceDone] {
+            runAtLowestPriority();
             std::unique_ptr<SqliteDatabase> db;
             try {
                 db = run->connect(path);

@@ -94,6 +94,24 @@ std::optional<std::vector<std::string>> bodyLiterals(const JetCondition& conditi
     return std::nullopt;
 }
 
+constexpr qint64 Least = std::numeric_limits<qint64>::min();
+constexpr qint64 Most = std::numeric_limits<qint64>::max();
+// Parts of a pass for each connection side by side: a slower thread holds the answer up by a
+// part at most, and a match near the start ends the pass early.
+constexpr int PartsPerConnection = 4;
+
+// The ranges of a pass over [low, high] whose rows lie in [first, last] (those known when the
+// pass starts; rows added since fall in the outer parts): in parts on a large book, else one.
+std::vector<RowidRange> passParts(const BookDatabase::PassSplit& split, qint64 low, qint64 high,
+                                  qint64 first, qint64 last) {
+    first = std::max(low, first);
+    last = std::min(high, last);
+    if (split.connections < 2 || first > last ||
+        quint64(last) - quint64(first) < quint64(split.fromSections))
+        return {{low, high}};
+    return splitRowids(low, first, last, high, split.connections * PartsPerConnection);
+}
+
 // Many short reads in one read transaction: the file is locked and checked once, not per read.
 class ReadTransaction {
 public:
@@ -328,17 +346,49 @@ long long Recordset::findPage(qint64 page) {
     return findInEngine(condition, true, std::nullopt);
 }
 
-// The rowids of the records that meet a source condition, in one pass of the engine.
+// The rowids of the records that meet a source condition, in one pass of the engine: in parts
+// side by side on a large book, their rowids joined in order.
 std::vector<qint64> Recordset::selectInEngine(const JetCondition& source) {
-    SqliteStatement select(m_database->sqlite(), QStringLiteral("SELECT rowid FROM tblMain "
-                                                                "WHERE ") +
-                                                     source.sql +
-                                                     QStringLiteral(" ORDER BY rowid"));
-    for (size_t i = 0; i < source.params.size(); ++i)
-        select.bind(int(i) + 1, source.params[i]);
+    const QString sql =
+        QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? AND (") + source.sql +
+        QStringLiteral(") ORDER BY rowid");
+    const auto select = [&](SqliteDatabase& db, RowidRange range, std::vector<qint64>& rowids) {
+        SqliteStatement statement(db, sql);
+        statement.bind(1, QVariant(range.first));
+        statement.bind(2, QVariant(range.second));
+        for (size_t i = 0; i < source.params.size(); ++i)
+            statement.bind(int(i) + 3, source.params[i]);
+        while (statement.step())
+            rowids.push_back(statement.columnInt64(0));
+    };
+    const BookDatabase::PassSplit& split = m_database->passSplit();
+    std::vector<RowidRange> parts{{Least, Most}};
+    if (split.connections > 1) {
+        SqliteDatabase& db = m_database->sqlite();
+        parts = passParts(split, Least, Most,
+                          singleInteger(db, QStringLiteral("SELECT min(rowid) FROM tblMain")),
+                          singleInteger(db, QStringLiteral("SELECT max(rowid) FROM tblMain")));
+    }
+    std::vector<SqliteDatabase*> connections;
+    if (parts.size() > 1) {
+        try {
+            connections = m_database->passConnections(split.connections);
+        } catch (const SqliteError&) {
+            parts = {{Least, Most}}; // one pass on the book's own connection
+        }
+    }
     std::vector<qint64> rowids;
-    while (select.step())
-        rowids.push_back(select.columnInt64(0));
+    if (parts.size() == 1) {
+        select(m_database->sqlite(), parts[0], rowids);
+        return rowids;
+    }
+    std::vector<std::vector<qint64>> found(parts.size());
+    firstPartWithResult(int(parts.size()), connections, [&](int k, SqliteDatabase& db) {
+        select(db, parts[size_t(k)], found[size_t(k)]);
+        return false;
+    });
+    for (const std::vector<qint64>& part : found)
+        rowids.insert(rowids.end(), part.begin(), part.end());
     return rowids;
 }
 
@@ -417,31 +467,81 @@ long long Recordset::findThroughFilter(const JetCondition& condition, bool forwa
 
 long long Recordset::findInEngine(const JetCondition& condition, bool forward,
                                   std::optional<qint64> from) {
-    return findInRanges(condition, forward, from,
-                        {{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}});
+    const std::vector<RowidRange> parts = passRanges(forward, from);
+    if (parts.size() > 1) {
+        std::vector<SqliteDatabase*> connections;
+        try {
+            connections = m_database->passConnections(m_database->passSplit().connections);
+        } catch (const SqliteError&) {
+            // One pass on the book's own connection, which tells what is wrong, if anything.
+        }
+        if (!connections.empty())
+            return findInParts(condition, forward, parts, connections);
+    }
+    return findInRanges(condition, forward, from, {{Least, Most}});
 }
 
-// One statement, bound again for each range: the nearest match in the range, then, should that
-// row not be in this set (it joined the source after the last refresh), the next one beyond it.
-long long Recordset::findInRanges(const JetCondition& condition, bool forward,
-                                  std::optional<qint64> from,
-                                  const std::vector<std::pair<qint64, qint64>>& ranges) {
+std::vector<RowidRange> Recordset::passRanges(bool forward, std::optional<qint64> from) const {
+    if (m_rowids.empty() || (from && *from == (forward ? Most : Least)))
+        return {{Least, Most}};
+    const qint64 low = from && forward ? *from + 1 : Least;
+    const qint64 high = from && !forward ? *from - 1 : Most;
+    std::vector<RowidRange> parts = passParts(m_database->passSplit(), low, high, m_rowids.at(0),
+                                              m_rowids.at(m_rowids.size() - 1));
+    if (!forward)
+        std::reverse(parts.begin(), parts.end());
+    return parts;
+}
+
+std::unique_ptr<SqliteStatement>
+Recordset::findStatement(SqliteDatabase& db, const JetCondition& condition, bool forward) const {
     QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? AND ");
     if (!m_sourceWhere.isEmpty())
         sql += QLatin1Char('(') + m_sourceWhere + QStringLiteral(") AND ");
     sql += QLatin1Char('(') + condition.sql + QLatin1Char(')');
     sql += forward ? QStringLiteral(" ORDER BY rowid LIMIT 1")
                    : QStringLiteral(" ORDER BY rowid DESC LIMIT 1");
-    SqliteStatement select(m_database->sqlite(), sql);
+    auto select = std::make_unique<SqliteStatement>(db, sql);
     int p = 3;
     for (const QVariant& v : m_sourceParams)
-        select.bind(p++, v);
+        select->bind(p++, v);
     for (const QVariant& v : condition.params)
-        select.bind(p++, v);
+        select->bind(p++, v);
+    return select;
+}
+
+// The statement, bound again for each row found: the nearest match, then, should that row not
+// be in this set, the next one beyond it.
+long long Recordset::nearestInSet(SqliteStatement& select, qint64 first, qint64 last,
+                                  bool forward) const {
+    while (first <= last) {
+        select.reset();
+        select.bind(1, QVariant(first));
+        select.bind(2, QVariant(last));
+        if (!select.step())
+            return -1;
+        const qint64 rowid = select.columnInt64(0);
+        const long long found = m_rowids.indexOf(rowid);
+        if (found >= 0)
+            return found;
+        if (forward ? rowid == Most : rowid == Least)
+            return -1;
+        if (forward)
+            first = rowid + 1;
+        else
+            last = rowid - 1;
+    }
+    return -1;
+}
+
+// One statement, bound again for each range.
+long long Recordset::findInRanges(const JetCondition& condition, bool forward,
+                                  std::optional<qint64> from,
+                                  const std::vector<std::pair<qint64, qint64>>& ranges) {
+    const std::unique_ptr<SqliteStatement> select =
+        findStatement(m_database->sqlite(), condition, forward);
     for (auto [first, last] : ranges) {
         // Only what lies beyond the current record.
-        constexpr qint64 Least = std::numeric_limits<qint64>::min();
-        constexpr qint64 Most = std::numeric_limits<qint64>::max();
         if (from) {
             if (forward ? *from == Most : *from == Least)
                 break; // nothing lies beyond
@@ -450,25 +550,27 @@ long long Recordset::findInRanges(const JetCondition& condition, bool forward,
             else
                 last = std::min(last, *from - 1);
         }
-        while (first <= last) {
-            select.reset();
-            select.bind(1, QVariant(first));
-            select.bind(2, QVariant(last));
-            if (!select.step())
-                break;
-            const qint64 rowid = select.columnInt64(0);
-            const long long found = m_rowids.indexOf(rowid);
-            if (found >= 0)
-                return found;
-            if (forward ? rowid == Most : rowid == Least)
-                break;
-            if (forward)
-                first = rowid + 1;
-            else
-                last = rowid - 1;
-        }
+        const long long found = nearestInSet(*select, first, last, forward);
+        if (found >= 0)
+            return found;
     }
     return -1;
+}
+
+// The nearest match counts once every part before it (in the direction of the search) has
+// ended without one; the parts beyond a match are stopped.
+long long Recordset::findInParts(const JetCondition& condition, bool forward,
+                                 const std::vector<RowidRange>& parts,
+                                 const std::vector<SqliteDatabase*>& connections) const {
+    std::vector<long long> found(parts.size(), -1);
+    const int part =
+        firstPartWithResult(int(parts.size()), connections, [&](int k, SqliteDatabase& db) {
+            const std::unique_ptr<SqliteStatement> select = findStatement(db, condition, forward);
+            found[size_t(k)] =
+                nearestInSet(*select, parts[size_t(k)].first, parts[size_t(k)].second, forward);
+            return found[size_t(k)] >= 0;
+        });
+    return part < 0 ? -1 : found[size_t(part)];
 }
 
 Recordset::Bookmark Recordset::bookmark() const {

@@ -8,6 +8,7 @@
 // record, after every find (a failed one too), after a bookmark assignment and after a refresh.
 //
 // Criteria and source texts are Jet texts (see JetSql.h). Errors throw BookError.
+#include "book/ParallelPass.h"
 #include "book/RowidSet.h"
 
 #include <QObject>
@@ -21,6 +22,8 @@
 #include <vector>
 
 class BookDatabase;
+class SqliteDatabase;
+class SqliteStatement;
 struct JetCondition;
 
 // Which record a find looks for: the first or last of the set, or the next after or previous
@@ -118,6 +121,20 @@ private:
     // rowid range in turn (in the order given) and beyond `from`; -1 when there is none.
     long long findInRanges(const JetCondition& condition, bool forward, std::optional<qint64> from,
                            const std::vector<std::pair<qint64, qint64>>& ranges);
+    // The same over ranges that follow one another, each searched on a connection of its own,
+    // side by side.
+    long long findInParts(const JetCondition& condition, bool forward,
+                          const std::vector<RowidRange>& parts,
+                          const std::vector<SqliteDatabase*>& connections) const;
+    // A find's statement on `db`, its two first parameters the range, the others bound.
+    std::unique_ptr<SqliteStatement>
+    findStatement(SqliteDatabase& db, const JetCondition& condition, bool forward) const;
+    // The nearest row in [first, last] that the find's statement gives and this set holds (a
+    // row that joined the source after the last refresh is passed over); -1 when there is none.
+    long long nearestInSet(SqliteStatement& select, qint64 first, qint64 last, bool forward) const;
+    // The ranges of a pass over everything beyond `from`, in the order of the search: in parts
+    // side by side on a large book, else one.
+    std::vector<RowidRange> passRanges(bool forward, std::optional<qint64> from) const;
 
     BookDatabase* m_database = nullptr;
     QString m_recordSource = QStringLiteral("tblMain");

@@ -7,7 +7,21 @@ bool SqliteError::isLocked() const {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+namespace {
+// Once, before the engine's first use: no count of memory in use. That count takes one lock for
+// the whole process on every allocation (this engine has no per-connection lookaside), which
+// makes passes on several connections side by side wait for one another.
+void configureEngineOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); // refused, and harmless, once in use
+        return true;
+    }();
+    (void)configured;
+}
+} // namespace
+
 SqliteDatabase::SqliteDatabase(const QString& path, Mode mode) {
+    configureEngineOnce();
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
     case Mode::ReadWrite:
