@@ -21,7 +21,7 @@ public:
 
     void put(qint64 value);
     void putWords(const quint64* words, size_t count);
-    template <class T> void putArray(const std::vector<T>& values) {
+    template <class T, class A> void putArray(const std::vector<T, A>& values) {
         static_assert(sizeof(T) % 8 == 0 && std::is_standard_layout_v<T> &&
                       std::is_trivially_destructible_v<T>);
         put(qint64(values.size()));
@@ -57,7 +57,7 @@ public:
     // ok) otherwise.
     qint64 getCount(size_t size);
     bool getWords(quint64* words, size_t count);
-    template <class T> bool getArray(std::vector<T>& values) {
+    template <class T, class A> bool getArray(std::vector<T, A>& values) {
         static_assert(sizeof(T) % 8 == 0 && std::is_standard_layout_v<T> &&
                       std::is_trivially_destructible_v<T>);
         const qint64 count = getCount(sizeof(T));

@@ -2,6 +2,8 @@
 // The first section of each printed page in the whole book, read once, so that going to a page
 // is a lookup and not a scan of the book. It is filled along the reading order, one section at
 // a time (see BookScan), and then finished.
+#include "book/LargeVector.h"
+
 #include <QtGlobal>
 #include <memory>
 #include <utility>
@@ -30,7 +32,7 @@ public:
     static std::shared_ptr<PageIndex> load(KeptReader& in);
 
 private:
-    std::vector<std::pair<qint64, qint64>> m_first; // (page, rowid), sorted by page
+    LargeVector<std::pair<qint64, qint64>> m_first; // (page, rowid), sorted by page
     bool m_usable = true;
     bool m_havePage = false;
     qint64 m_lastPage = 0;

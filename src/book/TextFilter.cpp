@@ -49,7 +49,7 @@ constexpr double TextWorthShare = 0.05;
 struct TextFilter::Text {
     int fd = -1;
     qint64 size = 0;
-    std::vector<qint64> blockStart; // of each block of the part, in the file
+    LargeVector<qint64> blockStart; // of each block of the part, in the file
     std::string pending;            // not yet written
 
     ~Text() {
@@ -123,7 +123,7 @@ TextFilter::TextFilter(SqliteDatabase& db, qint64 first, qint64 last,
     std::string plain, folded;
     size_t blockBytes = BlockTextBytes; // a new block at the first section
     quint64* block = nullptr;
-    std::vector<quint64>& bitsOfPart = m_bits.emplace_back();
+    LargeVector<quint64>& bitsOfPart = m_bits.emplace_back();
     while (select.step()) {
         if (cancelled && cancelled->load(std::memory_order_relaxed))
             return;
@@ -172,7 +172,7 @@ void TextFilter::append(TextFilter&& next) {
     if (next.m_empty)
         return;
     m_firstRowid.insert(m_firstRowid.end(), next.m_firstRowid.begin(), next.m_firstRowid.end());
-    for (std::vector<quint64>& part : next.m_bits)
+    for (LargeVector<quint64>& part : next.m_bits)
         m_bits.push_back(std::move(part));
     // The text is kept only while every part has it.
     if (m_texts.size() + 1 == m_bits.size() && next.m_texts.size() == 1)
@@ -259,7 +259,7 @@ TextFilter::Blocks TextFilter::bitCandidates(const std::vector<std::string>& lit
     }
     Blocks possible(m_firstRowid.size(), true);
     size_t b = 0;
-    for (const std::vector<quint64>& part : m_bits)
+    for (const LargeVector<quint64>& part : m_bits)
         for (const quint64* block = part.data(); block != part.data() + part.size();
              block += BlockWords, ++b)
             for (quint32 bit : wanted)
@@ -291,7 +291,7 @@ void TextFilter::save(KeptWriter& out) const {
     out.put(m_empty ? 1 : 0);
     out.putArray(m_firstRowid);
     out.put(qint64(m_bits.size()));
-    for (const std::vector<quint64>& part : m_bits)
+    for (const LargeVector<quint64>& part : m_bits)
         out.putArray(part);
     const bool withText = !m_texts.empty() && m_texts.size() == m_bits.size();
     out.put(withText ? 1 : 0);
@@ -315,7 +315,7 @@ std::unique_ptr<TextFilter> TextFilter::load(KeptReader& in,
     filter->m_empty = in.get() != 0;
     if (!in.getArray(filter->m_firstRowid))
         return nullptr;
-    const std::vector<qint64>& firstRowid = filter->m_firstRowid;
+    const LargeVector<qint64>& firstRowid = filter->m_firstRowid;
     if (std::adjacent_find(firstRowid.begin(), firstRowid.end(), std::greater_equal<>()) !=
             firstRowid.end() ||
         (!firstRowid.empty() && firstRowid.back() > filter->m_lastRowid))
@@ -325,7 +325,7 @@ std::unique_ptr<TextFilter> TextFilter::load(KeptReader& in,
         return nullptr;
     size_t words = 0;
     for (qint64 p = 0; p < parts; ++p) {
-        std::vector<quint64>& part = filter->m_bits.emplace_back();
+        LargeVector<quint64>& part = filter->m_bits.emplace_back();
         if (!in.getArray(part) || part.size() % BlockWords != 0)
             return nullptr;
         words += part.size();
@@ -338,7 +338,7 @@ std::unique_ptr<TextFilter> TextFilter::load(KeptReader& in,
         text->size = in.get();
         const qint64 inode = in.get();
         const qint64 modified = in.get();
-        std::vector<qint64>& starts = text->blockStart;
+        LargeVector<qint64>& starts = text->blockStart;
         if (!in.getArray(starts) || starts.size() != filter->m_bits[size_t(p)].size() / BlockWords)
             return nullptr;
         if (!starts.empty() &&

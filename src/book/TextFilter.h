@@ -4,6 +4,8 @@
 // the three-byte runs of its text without accents and apostrophe styles (see SearchFolding.h),
 // case-folded (see CaseFold.h), hashed. A folded literal can
 // occur in a section of a block only where every three-byte run of the literal has its bit set.
+#include "book/LargeVector.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -65,9 +67,9 @@ public:
 private:
     static constexpr int BlockBits = 1024;
     static constexpr int BlockWords = BlockBits / 64;
-    std::vector<qint64> m_firstRowid; // of each block
+    LargeVector<qint64> m_firstRowid; // of each block
     // BlockWords per block, in one vector for each part read.
-    std::vector<std::vector<quint64>> m_bits;
+    std::vector<LargeVector<quint64>> m_bits;
     // The folded text of each part: its sections, each ended by a zero byte, with where each of
     // its blocks begins.
     struct Text;
