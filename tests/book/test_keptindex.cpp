@@ -62,6 +62,7 @@ private slots:
     void usedAfterTheReadersOwnNotes();
     void damagedFilesAreIgnored_data();
     void damagedFilesAreIgnored();
+    void outdatedFilesAreRemoved();
 
 private:
     QString bookPath() const { return m_dir->filePath("book.mdb"); }
@@ -230,6 +231,32 @@ void KeptIndexTest::damagedFilesAreIgnored() {
     QVERIFY(keptGeneration() != made);
     QCOMPARE(findAll(*m_rs, "zyzzogeton"), (QList<qlonglong>{1007, 1150, 1299}));
     QCOMPARE(findAll(*m_rs, "the and"), QList<qlonglong>{});
+}
+
+// What a run stopped at exit left, an older generation, and the files of a book that is gone
+// go at the next start; a file that another run may be writing stays.
+void KeptIndexTest::outdatedFilesAreRemoved() {
+    const quint64 made = keptGeneration();
+    close();
+    const KeptIndex kept(bookPath());
+    const QString unfinished = kept.textPath(made + 1, 2) + QStringLiteral(".part");
+    const QString older = kept.indexPath(made + 2);
+    const QString gone = m_dir->filePath("gone.mdb");
+    writeBook(gone, sections());
+    const KeptIndex ofGone(gone);
+    QVERIFY(ofGone.write(*KeptIndex::bookState(gone), {made, 300, 1, 300}));
+    QVERIFY(QFile::remove(gone));
+    const QString ofAnother = KeptIndex(m_dir->filePath("another.mdb")).indexPath(7) + ".part";
+    for (const QString& path : {unfinished, older, ofGone.indexPath(made), ofAnother}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    open();
+    QTRY_VERIFY(!QFileInfo::exists(unfinished) && !QFileInfo::exists(older) &&
+                !QFileInfo::exists(ofGone.indexPath(made)) && !QFileInfo::exists(ofGone.keyPath()));
+    QVERIFY(QFileInfo::exists(ofAnother));
+    QVERIFY(QFileInfo::exists(kept.indexPath(made)));
+    QVERIFY(QFileInfo::exists(kept.textPath(made, 0)));
 }
 
 ORRINDEL_TEST_MAIN(KeptIndexTest)
