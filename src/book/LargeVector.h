@@ -31,8 +31,10 @@ template <class T> struct LargeAllocator {
             ::munmap(raw, size_t(start - raw));
         if (size_t tail = size_t(raw + length + HugePage - (start + length)))
             ::munmap(start + length, tail);
-        // Only the whole huge pages of what is asked for: the rest stays in small pages.
+            // Only the whole huge pages of what is asked for: the rest stays in small pages.
+#ifdef MADV_HUGEPAGE
         ::madvise(start, bytes / HugePage * HugePage, MADV_HUGEPAGE);
+#endif
         return reinterpret_cast<T*>(start);
     }
     void deallocate(T* p, size_t n) noexcept {
@@ -42,11 +44,17 @@ template <class T> struct LargeAllocator {
         else
             ::munmap(p, roundUp(bytes));
     }
-    template <class U> bool operator==(const LargeAllocator<U>&) const noexcept { return true; }
-    template <class U> bool operator!=(const LargeAllocator<U>&) const noexcept { return false; }
+    template <class U> bool operator==(const LargeAllocator<U>&) const noexcept {
+        return true;
+    }
+    template <class U> bool operator!=(const LargeAllocator<U>&) const noexcept {
+        return false;
+    }
 
 private:
-    static size_t roundUp(size_t bytes) { return (bytes + HugePage - 1) / HugePage * HugePage; }
+    static size_t roundUp(size_t bytes) {
+        return (bytes + HugePage - 1) / HugePage * HugePage;
+    }
 };
 
 template <class T> using LargeVector = std::vector<T, LargeAllocator<T>>;
