@@ -343,7 +343,8 @@ long long Recordset::findPage(qint64 page) {
     JetCondition condition;
     condition.sql = QStringLiteral("\"page\" = ?");
     condition.params.push_back(QVariant(page));
-    return findInEngine(condition, true, std::nullopt);
+    // One pass: it stops at the page's first section, sooner than parts could be handed out.
+    return findInRanges(condition, true, std::nullopt, {{Least, Most}});
 }
 
 // The rowids of the records that meet a source condition, in one pass of the engine: in parts
@@ -468,7 +469,7 @@ long long Recordset::findThroughFilter(const JetCondition& condition, bool forwa
 long long Recordset::findInEngine(const JetCondition& condition, bool forward,
                                   std::optional<qint64> from) {
     const std::vector<RowidRange> parts = passRanges(forward, from);
-    if (parts.size() > 1) {
+    if (parts.size() > 1 && !answeredByIndex(condition, forward)) {
         std::vector<SqliteDatabase*> connections;
         try {
             connections = m_database->passConnections(m_database->passSplit().connections);
@@ -479,6 +480,19 @@ long long Recordset::findInEngine(const JetCondition& condition, bool forward,
             return findInParts(condition, forward, parts, connections);
     }
     return findInRanges(condition, forward, from, {{Least, Most}});
+}
+
+// Whether the engine finds the record through an index (an ID, say) rather than reading the
+// rows: a look-up that parts side by side would only slow down.
+bool Recordset::answeredByIndex(const JetCondition& condition, bool forward) const {
+    const std::unique_ptr<SqliteStatement> find =
+        findStatement(m_database->sqlite(), condition, forward);
+    SqliteStatement plan(m_database->sqlite(), QStringLiteral("EXPLAIN QUERY PLAN ") +
+                                                   QString::fromUtf8(sqlite3_sql(find->handle())));
+    while (plan.step())
+        if (plan.column(3).toString().contains(QLatin1String(" INDEX ")))
+            return true;
+    return false;
 }
 
 std::vector<RowidRange> Recordset::passRanges(bool forward, std::optional<qint64> from) const {

@@ -117,6 +117,7 @@ private:
                                 std::optional<qint64> from,
                                 const std::vector<std::string>& literals);
     long long findInEngine(const JetCondition& condition, bool forward, std::optional<qint64> from);
+    bool answeredByIndex(const JetCondition& condition, bool forward) const;
     // The nearest record in the direction of the search that meets the condition, within each
     // rowid range in turn (in the order given) and beyond `from`; -1 when there is none.
     long long findInRanges(const JetCondition& condition, bool forward, std::optional<qint64> from,

@@ -66,6 +66,7 @@ private slots:
     void partsCoverTheRangeInOrder();
     void findsAgreeWithOnePass_data();
     void findsAgreeWithOnePass();
+    void lookUpsTakeOnePass();
     void rowsChangedSinceTheSetWasRead();
     void patternErrorIsTheFindsError();
 
@@ -147,6 +148,20 @@ void ParallelPassTest::findsAgreeWithOnePass() {
     QCOMPARE(answers[true], answers[false]);
     QCOMPARE(m_db->passConnectionsOpen(), 4); // the parts were read side by side
     QVERIFY(!answers[false][0].isEmpty());
+}
+
+// A find the ID's index answers, and the first section of a page (the engine stops there), are
+// not worth handing out in parts: no connection of the parts is opened for them.
+void ParallelPassTest::lookUpsTakeOnePass() {
+    inParts(true);
+    m_rs->refresh();
+    m_rs->findFirst("ID = 1200");
+    QCOMPARE(currentId(*m_rs), 1200);
+    m_rs->findNext("ID = 1300");
+    QCOMPARE(currentId(*m_rs), 1300);
+    m_rs->findFirst("page = 20");
+    QCOMPARE(currentId(*m_rs), 1190);
+    QCOMPARE(m_db->passConnectionsOpen(), 0);
 }
 
 // A row changed by another program after the set was read: found where it is in the set, passed
