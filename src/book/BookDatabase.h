@@ -57,11 +57,13 @@ public:
     // Whether a note could be written now; `reason` says why not.
     bool takesWrites(QString* reason = nullptr);
 
-    // How a pass of the engine over the book is cut: a pass over `fromSections` rowids or more
-    // runs in parts on `connections` connections side by side (see ParallelPass.h); a shorter
-    // one, or one on a single connection, is one pass on the book's own connection.
+    // How a pass of the engine over the book is cut: on a book of `fromSections` rowids or
+    // more, a pass runs in parts of `leastPerPart` rowids or more on `connections` connections
+    // side by side (see ParallelPass.h); on a smaller book, a shorter pass, or one connection,
+    // it is one pass on the book's own connection.
     struct PassSplit {
         qint64 fromSections = 100000;
+        qint64 leastPerPart = 2000;
         int connections = 1;
     };
     const PassSplit& passSplit() const { return m_passSplit; }

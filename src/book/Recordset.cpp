@@ -100,16 +100,58 @@ constexpr qint64 Most = std::numeric_limits<qint64>::max();
 // part at most, and a match near the start ends the pass early.
 constexpr int PartsPerConnection = 4;
 
+// How many parts a pass over `sections` rowids of a book whose rows lie in [first, last] takes:
+// one on a small book or for a short pass.
+int partCount(const BookDatabase::PassSplit& split, quint64 sections, qint64 first, qint64 last) {
+    if (split.connections < 2 || first > last ||
+        quint64(last) - quint64(first) + 1 < quint64(split.fromSections))
+        return 1;
+    const quint64 parts = sections / quint64(std::max<qint64>(1, split.leastPerPart));
+    return int(std::clamp<quint64>(parts, 1, quint64(split.connections * PartsPerConnection)));
+}
+
 // The ranges of a pass over [low, high] whose rows lie in [first, last] (those known when the
-// pass starts; rows added since fall in the outer parts): in parts on a large book, else one.
+// pass starts; rows added since fall in the outer parts).
 std::vector<RowidRange> passParts(const BookDatabase::PassSplit& split, qint64 low, qint64 high,
                                   qint64 first, qint64 last) {
-    first = std::max(low, first);
-    last = std::min(high, last);
-    if (split.connections < 2 || first > last ||
-        quint64(last) - quint64(first) < quint64(split.fromSections))
+    const qint64 from = std::max(low, first), to = std::min(high, last);
+    const int parts =
+        from > to ? 1 : partCount(split, quint64(to) - quint64(from) + 1, first, last);
+    if (parts < 2)
         return {{low, high}};
-    return splitRowids(low, first, last, high, split.connections * PartsPerConnection);
+    return splitRowids(low, from, to, high, parts);
+}
+
+// The least and greatest rowid of the table (0 and 0 when it is empty).
+std::pair<qint64, qint64> tableBounds(SqliteDatabase& db) {
+    return {singleInteger(db, QStringLiteral("SELECT min(rowid) FROM tblMain")),
+            singleInteger(db, QStringLiteral("SELECT max(rowid) FROM tblMain"))};
+}
+
+// Ranges in rowid order, in parts of about equal span; their spans are counted within
+// [first, last], the table's bounds.
+std::vector<std::vector<RowidRange>> groupRanges(std::vector<RowidRange> ranges,
+                                                 const BookDatabase::PassSplit& split, qint64 first,
+                                                 qint64 last) {
+    const auto span = [&](const RowidRange& range) -> quint64 {
+        const qint64 low = std::max(range.first, first), high = std::min(range.second, last);
+        return low > high ? 0 : quint64(high) - quint64(low) + 1;
+    };
+    quint64 total = 0;
+    for (const RowidRange& range : ranges)
+        total += span(range);
+    const quint64 count = quint64(partCount(split, total, first, last));
+    if (count < 2)
+        return {std::move(ranges)};
+    std::vector<std::vector<RowidRange>> parts(1);
+    quint64 sum = 0;
+    for (const RowidRange& range : ranges) {
+        if (sum >= total / count * parts.size() && parts.size() < count && !parts.back().empty())
+            parts.emplace_back();
+        parts.back().push_back(range);
+        sum += span(range);
+    }
+    return parts;
 }
 
 // Many short reads in one read transaction: the file is locked and checked once, not per read.
@@ -348,39 +390,58 @@ long long Recordset::findPage(qint64 page) {
 }
 
 // The rowids of the records that meet a source condition, in one pass of the engine: in parts
-// side by side on a large book, their rowids joined in order.
+// side by side on a large book.
 std::vector<qint64> Recordset::selectInEngine(const JetCondition& source) {
+    const BookDatabase::PassSplit& split = m_database->passSplit();
+    std::vector<RowidRange> ranges{{Least, Most}};
+    if (split.connections > 1) {
+        const auto [first, last] = tableBounds(m_database->sqlite());
+        ranges = passParts(split, Least, Most, first, last);
+    }
+    std::vector<std::vector<RowidRange>> parts;
+    for (const RowidRange& range : ranges)
+        parts.push_back({range});
+    return selectInParts(source, parts);
+}
+
+// Each part's rowids in its ranges that meet the source condition, the parts' rowids joined in
+// order: side by side where there are several parts, else on the book's own connection.
+std::vector<qint64> Recordset::selectInParts(const JetCondition& source,
+                                             const std::vector<std::vector<RowidRange>>& parts) {
     const QString sql =
         QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? AND (") + source.sql +
         QStringLiteral(") ORDER BY rowid");
-    const auto select = [&](SqliteDatabase& db, RowidRange range, std::vector<qint64>& rowids) {
+    const auto select = [&](SqliteDatabase& db, const std::vector<RowidRange>& ranges,
+                            std::vector<qint64>& rowids) {
+        std::optional<ReadTransaction> transaction;
+        if (ranges.size() > 1)
+            transaction.emplace(db);
+        // The statement ends before the transaction does.
         SqliteStatement statement(db, sql);
-        statement.bind(1, QVariant(range.first));
-        statement.bind(2, QVariant(range.second));
         for (size_t i = 0; i < source.params.size(); ++i)
             statement.bind(int(i) + 3, source.params[i]);
-        while (statement.step())
-            rowids.push_back(statement.columnInt64(0));
+        for (const auto& [first, last] : ranges) {
+            statement.reset();
+            statement.bind(1, QVariant(first));
+            statement.bind(2, QVariant(last));
+            while (statement.step())
+                rowids.push_back(statement.columnInt64(0));
+        }
     };
-    const BookDatabase::PassSplit& split = m_database->passSplit();
-    std::vector<RowidRange> parts{{Least, Most}};
-    if (split.connections > 1) {
-        SqliteDatabase& db = m_database->sqlite();
-        parts = passParts(split, Least, Most,
-                          singleInteger(db, QStringLiteral("SELECT min(rowid) FROM tblMain")),
-                          singleInteger(db, QStringLiteral("SELECT max(rowid) FROM tblMain")));
-    }
     std::vector<SqliteDatabase*> connections;
     if (parts.size() > 1) {
         try {
-            connections = m_database->passConnections(split.connections);
+            connections = m_database->passConnections(m_database->passSplit().connections);
         } catch (const SqliteError&) {
-            parts = {{Least, Most}}; // one pass on the book's own connection
+            // All on the book's own connection, which tells what is wrong, if anything.
         }
     }
     std::vector<qint64> rowids;
-    if (parts.size() == 1) {
-        select(m_database->sqlite(), parts[0], rowids);
+    if (connections.empty()) {
+        std::vector<RowidRange> all;
+        for (const std::vector<RowidRange>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        select(m_database->sqlite(), all, rowids);
         return rowids;
     }
     std::vector<std::vector<qint64>> found(parts.size());
@@ -428,23 +489,13 @@ std::vector<qint64> Recordset::selectThroughFilter(const JetCondition& source,
     }
     if (TextFilter::share(blocks) > MostFilteredShare)
         return selectInEngine(source);
-    // The statement ends before the transaction does.
-    ReadTransaction transaction(m_database->sqlite());
-    SqliteStatement select(m_database->sqlite(),
-                           QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? "
-                                          "AND (") +
-                               source.sql + QStringLiteral(") ORDER BY rowid"));
-    for (size_t i = 0; i < source.params.size(); ++i)
-        select.bind(int(i) + 3, source.params[i]);
-    std::vector<qint64> rowids;
-    for (const auto& [first, last] : filter->ranges(blocks)) {
-        select.reset();
-        select.bind(1, QVariant(first));
-        select.bind(2, QVariant(last));
-        while (select.step())
-            rowids.push_back(select.columnInt64(0));
+    std::vector<RowidRange> ranges = filter->ranges(blocks);
+    const BookDatabase::PassSplit& split = m_database->passSplit();
+    if (split.connections > 1) {
+        const auto [first, last] = tableBounds(m_database->sqlite());
+        return selectInParts(source, groupRanges(std::move(ranges), split, first, last));
     }
-    return rowids;
+    return selectInParts(source, {ranges});
 }
 
 // A find of text in the body: the engine searches only the parts of the book that the text

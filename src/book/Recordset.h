@@ -110,6 +110,8 @@ private:
     qint64 currentRowid() const; // throws when there is no current record
     long long findPage(qint64 page);
     std::vector<qint64> selectInEngine(const JetCondition& source);
+    std::vector<qint64> selectInParts(const JetCondition& source,
+                                      const std::vector<std::vector<RowidRange>>& parts);
     std::vector<qint64>
     selectThroughFilter(const JetCondition& source,
                         const std::vector<std::vector<std::vector<std::string>>>& groups);

@@ -2,6 +2,7 @@
 
 #include "book/BookDatabase.h"
 #include "book/BookError.h"
+#include "book/BookScan.h"
 #include "book/ParallelPass.h"
 #include "book/Recordset.h"
 
@@ -72,7 +73,8 @@ private slots:
 
 private:
     void inParts(bool parts) {
-        m_db->setPassSplit(parts ? BookDatabase::PassSplit{10, 4} : BookDatabase::PassSplit{10, 1});
+        m_db->setPassSplit(parts ? BookDatabase::PassSplit{10, 1, 4}
+                                 : BookDatabase::PassSplit{10, 1, 1});
     }
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<BookDatabase> m_db;
@@ -123,18 +125,30 @@ void ParallelPassTest::partsCoverTheRangeInOrder() {
 void ParallelPassTest::findsAgreeWithOnePass_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("criteria");
-    const QStringList sources{"tblMain", "SELECT * FROM tblMain WHERE page > 12",
-                              "SELECT * FROM tblMain WHERE body LIKE '*section 1*'"};
+    QTest::addColumn<bool>("filterRead"); // else the book was just opened
     const QStringList criteria{"body LIKE '*zyzzogeton*'", "body LIKE '*zyzzogetons*'",
                                "body LIKE '*river*'", "page = 20", "ID >= 1390"};
+    const QStringList sources{"tblMain", "SELECT * FROM tblMain WHERE page > 12",
+                              "SELECT * FROM tblMain WHERE body LIKE '*section 1*'"};
     for (const QString& s : sources)
         for (const QString& c : criteria)
-            QTest::addRow("%s; %s", qPrintable(s), qPrintable(c)) << s << c;
+            QTest::addRow("%s; %s", qPrintable(s), qPrintable(c)) << s << c << false;
+    // A query the filter narrows, read in parts.
+    const QString narrowed =
+        "SELECT * FROM tblMain WHERE body LIKE '*zyzzogeton*' OR body LIKE '*section 12*'";
+    for (const QString& c : criteria)
+        QTest::addRow("filter read; %s; %s", qPrintable(narrowed), qPrintable(c))
+            << narrowed << c << true;
 }
 
 void ParallelPassTest::findsAgreeWithOnePass() {
     QFETCH(QString, source);
     QFETCH(QString, criteria);
+    QFETCH(bool, filterRead);
+    if (filterRead) {
+        m_db->readInBackground();
+        QTRY_VERIFY(m_db->textFilter() && m_db->scan().finished());
+    }
     m_rs->setRecordSource(source);
     QList<QList<qlonglong>> answers[2];
     for (const bool parts : {false, true}) {
