@@ -1,26 +1,19 @@
 #include "app/SingleInstance.h"
 
+#include "app/ExclusiveFileLock.h"
+#include "app/LocalSocket.h"
 #include "platform/ProgramName.h"
 #include "platform/WindowActivation.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
-
-#ifdef Q_OS_LINUX
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 const QByteArray SingleInstance::RaiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray SingleInstance::RaisedAnswer = QByteArrayLiteral("raised\n");
@@ -31,27 +24,10 @@ constexpr int AnswerTimeoutMs = 5000;
 constexpr int ClaimTimeoutMs = 10000;
 constexpr qint64 LongestRequest = 64;
 
-// Where the socket lives: the user's own runtime folder on Unix (no other user can reach into
-// it or take the name first); pipes on Windows have a namespace of their own.
+// Where the socket lives: the user's own runtime folder (no other user can reach into it or take
+// the name first).
 QString socketFolder() {
-#ifdef Q_OS_UNIX
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#else
-    return QString();
-#endif
-}
-
-bool peerIsThisUser(const QLocalSocket& socket) {
-#ifdef Q_OS_LINUX
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) ==
-               0 &&
-           peer.uid == ::getuid();
-#else
-    Q_UNUSED(socket);
-    return true; // the socket's access rights keep other users out
-#endif
 }
 } // namespace
 
@@ -77,9 +53,8 @@ QString SingleInstance::serverName(const QString& canonicalBookPath, const QStri
 void SingleInstance::claim(const QString& name) {
     const QString lockPath = QFileInfo(name).isAbsolute() ? name + QStringLiteral(".lock")
                                                           : QDir::temp().filePath(name + ".lock");
-    QLockFile lock(lockPath);
     // Without the lock (a folder that takes no file), the worst is two programs as before.
-    lock.tryLock(ClaimTimeoutMs);
+    const ExclusiveFileLock lock(lockPath, ClaimTimeoutMs);
     m_outcome = askRunningProgram(name);
     if (m_outcome == Outcome::Running && !listen(name)) {
         m_outcome = Outcome::Unguarded;
@@ -95,62 +70,43 @@ void SingleInstance::claim(const QString& name) {
 
 // Running when nobody has the book.
 SingleInstance::Outcome SingleInstance::askRunningProgram(const QString& name) const {
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(AnswerTimeoutMs))
+    const std::optional<QByteArray> answer =
+        askLocalSocket(name, RaiseRequest, AnswerTimeoutMs, LongestRequest);
+    if (!answer)
         return Outcome::Running;
-    const QDeadlineTimer deadline(AnswerTimeoutMs);
-    socket.write(RaiseRequest);
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return Outcome::NotAnswering;
-    QByteArray answer;
-    while (!answer.contains('\n') && answer.size() <= LongestRequest &&
-           socket.waitForReadyRead(int(deadline.remainingTime())))
-        answer += socket.readAll();
-    return answer == RaisedAnswer ? Outcome::Raised : Outcome::NotAnswering;
+    return *answer == RaisedAnswer ? Outcome::Raised : Outcome::NotAnswering;
 }
 
 bool SingleInstance::listen(const QString& name) {
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(name)) {
-        // Nobody answered on it: left by a program that did not end normally.
-        QLocalServer::removeServer(name);
-        if (!m_server->listen(name))
-            return false;
-    }
-    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection())
-            serve(socket);
-    });
+    m_server = std::make_unique<LocalListener>();
+    if (!m_server->listen(name))
+        return false;
+    connect(m_server.get(), &LocalListener::connected, this, &SingleInstance::serve);
     return true;
 }
 
-void SingleInstance::serve(QLocalSocket* socket) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!peerIsThisUser(*socket)) {
-        socket->abort();
-        socket->deleteLater();
+void SingleInstance::serve(LocalConnection* connection) {
+    if (!connection->peerIsThisUser()) {
+        connection->close();
         return;
     }
     // A peer that says nothing, or something else, is not kept.
-    QTimer::singleShot(AnswerTimeoutMs, socket, [socket] { socket->abort(); });
-    const auto read = [this, socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > LongestRequest)
-                socket->abort();
+    QTimer::singleShot(AnswerTimeoutMs, connection, [connection] { connection->close(); });
+    connect(connection, &LocalConnection::receivedMore, this, [this, connection] {
+        const QByteArray& request = connection->received();
+        const qsizetype end = request.indexOf('\n');
+        if (end < 0) {
+            if (request.size() > LongestRequest)
+                connection->close();
             return;
         }
-        if (socket->readLine(LongestRequest + 1) != RaiseRequest) {
-            socket->abort();
+        if (request.left(end + 1) != RaiseRequest) {
+            connection->close();
             return;
         }
         emit raiseRequested();
-        socket->write(RaisedAnswer);
-        socket->disconnectFromServer();
-    };
-    connect(socket, &QLocalSocket::readyRead, socket, read);
-    read(); // what came with the connection
+        connection->answerAndClose(RaisedAnswer);
+    });
 }
 
 QString SingleInstance::message() const {

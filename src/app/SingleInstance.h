@@ -12,8 +12,8 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class LocalConnection;
+class LocalListener;
 class QWidget;
 
 class SingleInstance : public QObject {
@@ -57,11 +57,11 @@ private:
     void claim(const QString& name);
     Outcome askRunningProgram(const QString& name) const;
     bool listen(const QString& name);
-    void serve(QLocalSocket* socket);
+    void serve(LocalConnection* connection);
 
     QString m_bookPath; // canonical
     Outcome m_outcome = Outcome::Unguarded;
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<LocalListener> m_server;
 };
 
 // Brings a window of this program to the front from a request of another process: out of the

@@ -5,6 +5,7 @@
 // program answers from its event loop.
 #include "TestEnv.h"
 
+#include "app/ExclusiveFileLock.h"
 #include "app/SingleInstance.h"
 
 #include <QDir>
@@ -63,6 +64,7 @@ private slots:
     void onlyTheRaiseRequestIsTaken();
     void socketLeftByAnEndedProgramIsReplaced();
     void runningProgramThatDoesNotAnswer();
+    void startsAtOnceTakeTurnsAtTheClaim();
 
 private:
     QTemporaryDir m_runtime; // the user's private runtime folder
@@ -168,6 +170,19 @@ void SingleInstanceTest::runningProgramThatDoesNotAnswer() {
     QCOMPARE(message, QStringLiteral("Orrindel already has the book %1 open, but does not "
                                      "answer: this start ends.\n")
                           .arg(QFileInfo(m_book).canonicalFilePath()));
+}
+
+void SingleInstanceTest::startsAtOnceTakeTurnsAtTheClaim() {
+    const QString path = QDir(m_runtime.path()).filePath("claim.lock");
+    {
+        const ExclusiveFileLock first(path, 0);
+        QVERIFY(first.held());
+        QVERIFY(!ExclusiveFileLock(path, 50).held());
+    }
+    QVERIFY(!QFile::exists(path)); // let go: removed
+    const ExclusiveFileLock next(path, 0);
+    QVERIFY(next.held());
+    QVERIFY(!ExclusiveFileLock(QDir(m_runtime.path()).filePath("missing/claim.lock"), 0).held());
 }
 
 ORRINDEL_TEST_MAIN(SingleInstanceTest)
