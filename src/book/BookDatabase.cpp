@@ -46,6 +46,13 @@ BookDatabase::BookDatabase(const QString& path, Access access) : m_path(path), m
         m_stateAtOpen = KeptIndex::bookState(path);
         if (m_stateAtOpen)
             m_keptAtOpen = m_scan->keptIndex().read(*m_stateAtOpen);
+        // A kept index is read at once, beside the first page; the section list is filled
+        // once the window asks for what is read in the background.
+        if (m_keptAtOpen) {
+            m_scan->holdTitles(true);
+            m_scan->start(m_versionAtOpen, m_keptAtOpen->firstRowid, m_keptAtOpen->lastRowid,
+                          {m_stateAtOpen, m_keptAtOpen});
+        }
     } catch (const SqliteError&) {
         // The engine's own pass tells what is wrong.
     }
@@ -149,6 +156,7 @@ std::optional<KeptIndex::Key> BookDatabase::keptRows() {
 }
 
 void BookDatabase::readInBackground() {
+    m_scan->holdTitles(false);
     scanIsCurrent();
 }
 
@@ -157,11 +165,6 @@ bool BookDatabase::scanIsCurrent() {
         const qint64 version = dataVersion();
         if (m_scan->started() && m_scan->version() == version)
             return true;
-        if (!m_scan->started() && m_keptAtOpen && version == m_versionAtOpen) {
-            m_scan->start(version, m_keptAtOpen->firstRowid, m_keptAtOpen->lastRowid,
-                          {m_stateAtOpen, m_keptAtOpen});
-            return false;
-        }
         const std::optional<QByteArray> state = KeptIndex::bookState(m_path);
         m_scan->start(version, singleInteger(*m_db, "SELECT min(rowid) FROM tblMain"),
                       singleInteger(*m_db, "SELECT max(rowid) FROM tblMain"), {state, {}});

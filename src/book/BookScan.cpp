@@ -25,7 +25,8 @@ namespace {
 constexpr qint64 SectionsPerPart = 100000;
 constexpr int MostParts = 4;
 constexpr qint64 IndexMagic = 0x314e4f4e49525230LL; // "0RRINON1"
-constexpr qint64 IndexFormat = 1;
+constexpr qint64 PagesMagic = 0x3147504e49525230LL; // "0RRINPG1"
+constexpr qint64 KeptFormat = 2;
 } // namespace
 
 // One start: its threads, the connections they have open (to interrupt them) and its flag.
@@ -136,6 +137,17 @@ void saveTitles(KeptWriter& out, const QStringList& titles) {
         out.putBytes(title.toStdString());
 }
 
+void startKeptFile(KeptWriter& out, qint64 magic, quint64 generation) {
+    out.put(magic);
+    out.put(KeptFormat);
+    out.put(qint64(generation));
+}
+
+bool keptFileBegins(KeptReader& in, qint64 magic, quint64 generation) {
+    return in.get() == magic && in.get() == KeptFormat && quint64(in.get()) == generation &&
+           in.ok();
+}
+
 bool loadTitles(KeptReader& in, QStringList& titles) {
     const qint64 count = in.getCount(8);
     std::string bytes;
@@ -207,18 +219,29 @@ void BookScan::startLoading(const std::shared_ptr<Run>& run) {
         runAtLowestPriority();
         // Off the event loop, after the read: what an earlier run left unfinished or outdated.
         const auto removeOutdated = [&] { kept.removeOutdated({key.generation}); };
-        KeptReader in(kept.indexPath(key.generation));
+        // The page index and the titles first, a small file: a page jump soon after the start
+        // needs them; then the filter's bits.
+        KeptReader pagesIn(kept.pagesPath(key.generation));
         QStringList titles;
-        std::shared_ptr<const TextFilter> filter;
         std::shared_ptr<const PageIndex> pages;
-        if (in.get() == IndexMagic && in.get() == IndexFormat &&
-            quint64(in.get()) == key.generation) {
+        if (keptFileBegins(pagesIn, PagesMagic, key.generation))
+            pages = PageIndex::load(pagesIn);
+        if (!pages || !loadTitles(pagesIn, titles) || !pagesIn.finish())
+            pages.reset();
+        if (pages && !run->cancelled)
+            QMetaObject::invokeMethod(
+                this,
+                [this, run, titles, pages] {
+                    if (run == m_run)
+                        titlesAndPagesDone(run, titles, QString(), pages);
+                },
+                Qt::QueuedConnection);
+        KeptReader in(kept.indexPath(key.generation));
+        std::shared_ptr<const TextFilter> filter;
+        if (pages && keptFileBegins(in, IndexMagic, key.generation))
             filter =
                 TextFilter::load(in, [&](int part) { return kept.textPath(key.generation, part); });
-            if (filter)
-                pages = PageIndex::load(in);
-        }
-        const bool whole = filter && pages && loadTitles(in, titles) && in.finish();
+        const bool whole = pages && filter && in.finish();
         if (whole) {
             const std::lock_guard<std::mutex> lock(run->mutex);
             run->complete = key;
@@ -229,7 +252,7 @@ void BookScan::startLoading(const std::shared_ptr<Run>& run) {
         if (!run->cancelled)
             QMetaObject::invokeMethod(
                 this,
-                [this, run, whole, titles, pages, filter, key] {
+                [this, run, whole, filter, key] {
                     if (run != m_run)
                         return;
                     if (!whole) {
@@ -237,7 +260,6 @@ void BookScan::startLoading(const std::shared_ptr<Run>& run) {
                               {run->kept.state, std::nullopt});
                         return;
                     }
-                    titlesAndPagesDone(run, titles, QString(), pages);
                     filterDone(run, filter);
                 },
                 Qt::QueuedConnection);
@@ -255,14 +277,14 @@ void BookScan::startReading(const std::shared_ptr<Run>& run, qint64 firstRowid, 
         if (run->piecesLeft.fetch_sub(1, std::memory_order_acq_rel) != 1 || run->cancelled ||
             !run->pages || !run->filter || !run->kept.state)
             return;
-        KeptWriter out(kept.indexPath(run->generation), &run->cancelled);
-        out.put(IndexMagic);
-        out.put(IndexFormat);
-        out.put(qint64(run->generation));
-        run->filter->save(out);
-        run->pages->save(out);
-        saveTitles(out, run->titles);
-        if (!out.finish())
+        KeptWriter pages(kept.pagesPath(run->generation), &run->cancelled);
+        startKeptFile(pages, PagesMagic, run->generation);
+        run->pages->save(pages);
+        saveTitles(pages, run->titles);
+        KeptWriter filter(kept.indexPath(run->generation), &run->cancelled);
+        startKeptFile(filter, IndexMagic, run->generation);
+        run->filter->save(filter);
+        if (!pages.finish() || !filter.finish())
             return;
         KeptIndex::Key key = run->rows;
         key.generation = run->generation;
@@ -366,17 +388,31 @@ void BookScan::titlesAndPagesDone(const std::shared_ptr<Run>& run, const QString
     --m_pending;
     m_pages = std::move(pages);
     if (!m_titlesRead) {
-        // Told once: the list stays empty after a failure.
         m_titlesRead = true;
-        if (failure.isEmpty()) {
+        if (failure.isEmpty())
             m_titles = titles;
-            emit writingTitlesRead(m_titles);
-        } else {
-            emit writingTitlesFailed(failure);
-        }
+        else
+            m_titlesFailure = failure;
+        tellTitles();
     }
     if (m_pages)
         emit pageIndexRead();
+}
+
+void BookScan::holdTitles(bool hold) {
+    m_titlesHeld = hold;
+    tellTitles();
+}
+
+void BookScan::tellTitles() {
+    // Told once: the list stays empty after a failure.
+    if (!m_titlesRead || m_titlesHeld || m_titlesTold)
+        return;
+    m_titlesTold = true;
+    if (m_titlesFailure.isEmpty())
+        emit writingTitlesRead(m_titles);
+    else
+        emit writingTitlesFailed(m_titlesFailure);
 }
 
 void BookScan::filterDone(const std::shared_ptr<Run>& run,

@@ -52,6 +52,9 @@ public:
     std::shared_ptr<const PageIndex> pageIndex() const { return m_pages; }
     // The writing titles of the first read that gave them (the section list is filled once).
     bool titlesRead() const { return m_titlesRead; }
+    // While held, the titles (or their failure) are kept and told once no longer held: a read
+    // started before the window's first paint tells them after it.
+    void holdTitles(bool hold);
     const QStringList& titles() const { return m_titles; }
     // Everything of the last start has come back (read or failed).
     bool finished() const { return m_pending == 0; }
@@ -89,5 +92,9 @@ private:
     std::shared_ptr<const TextFilter> m_filter;
     std::shared_ptr<const PageIndex> m_pages;
     QStringList m_titles;
+    QString m_titlesFailure;
     bool m_titlesRead = false;
+    bool m_titlesHeld = false;
+    bool m_titlesTold = false;
+    void tellTitles();
 };

@@ -99,6 +99,11 @@ QString KeptIndex::keyPath() const {
     return m_folder + QLatin1Char('/') + m_name + QStringLiteral(".key");
 }
 
+QString KeptIndex::pagesPath(quint64 generation) const {
+    return m_folder + QLatin1Char('/') + m_name + QLatin1Char('-') +
+           QString::number(generation, 16) + QStringLiteral(".pages");
+}
+
 QString KeptIndex::indexPath(quint64 generation) const {
     return m_folder + QLatin1Char('/') + m_name + QLatin1Char('-') +
            QString::number(generation, 16) + QStringLiteral(".index");

@@ -5,7 +5,8 @@
 // this user only:
 //
 //   kept-HASH.key          which files hold the book's index, and the book as it was then
-//   kept-HASH-GEN.index    the text filter's bits, the page index, the writing titles
+//   kept-HASH-GEN.pages    the page index and the writing titles
+//   kept-HASH-GEN.index    the text filter's bits
 //   kept-HASH-GEN.textK    the folded text of the text filter's part K
 //
 // A generation's files are written first and renamed into place when complete; the key comes
@@ -43,6 +44,7 @@ public:
 
     static quint64 newGeneration();
     QString keyPath() const;
+    QString pagesPath(quint64 generation) const;
     QString indexPath(quint64 generation) const;
     QString textPath(quint64 generation, int part) const;
     // Removes this book's files of other generations than `keep` (unfinished ones too), and

@@ -31,8 +31,8 @@ template <class T> struct LargeAllocator {
             ::munmap(raw, size_t(start - raw));
         if (size_t tail = size_t(raw + length + HugePage - (start + length)))
             ::munmap(start + length, tail);
-            // Only the whole huge pages of what is asked for: the rest stays in small pages.
 #ifdef MADV_HUGEPAGE
+        // Only the whole huge pages of what is asked for: the rest stays in small pages.
         ::madvise(start, bytes / HugePage * HugePage, MADV_HUGEPAGE);
 #endif
         return reinterpret_cast<T*>(start);

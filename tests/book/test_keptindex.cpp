@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,8 +105,8 @@ void KeptIndexTest::usedOnTheNextOpen() {
     close();
     const KeptIndex kept(bookPath());
     QVERIFY(QFileInfo::exists(kept.keyPath()));
-    QVERIFY(QFileInfo::exists(kept.indexPath(made)));
-    QCOMPARE(QFileInfo(kept.indexPath(made)).permissions() & 0x0077, 0);
+    for (const QString& path : {kept.pagesPath(made), kept.indexPath(made), kept.textPath(made, 0)})
+        QVERIFY(QFileInfo::exists(path) && !(QFileInfo(path).permissions() & 0x0077)); // own
 
     m_db = std::make_unique<BookDatabase>(bookPath());
     // The rows are known without counting them.
@@ -114,13 +115,17 @@ void KeptIndexTest::usedOnTheNextOpen() {
     m_rs = std::make_unique<Recordset>(m_db.get());
     m_rs->refresh();
     QCOMPARE(m_rs->recordCount(), 300);
-    m_db->readInBackground();
+    // Read at once, before the window asks for the background read; no pass: the kept files
+    // serve, their text too. The section list hears of the titles once the window asks.
+    const QSignalSpy titlesTold(&m_db->scan(), &BookScan::writingTitlesRead);
     QTRY_VERIFY(m_db->scan().finished());
-    // No pass: the kept files serve, their text too.
     QCOMPARE(keptGeneration(), made);
     QVERIFY(m_db->textFilter() && m_db->textFilter()->keepsText());
     QVERIFY(m_db->pageIndex());
-    QCOMPARE(m_db->scan().titles(), QStringList{"Romans"});
+    QCOMPARE(titlesTold.count(), 0);
+    m_db->readInBackground();
+    QCOMPARE(titlesTold.count(), 1);
+    QCOMPARE(titlesTold.at(0).at(0).toStringList(), QStringList{"Romans"});
     QCOMPARE(findAll(*m_rs, "zyzzogeton"), (QList<qlonglong>{1007, 1150, 1299}));
     QCOMPARE(findAll(*m_rs, "the and"), QList<qlonglong>{});
     m_rs->findFirst("page = 30");
@@ -205,7 +210,7 @@ void KeptIndexTest::usedAfterTheReadersOwnNotes() {
 void KeptIndexTest::damagedFilesAreIgnored_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("truncate");
-    for (const char* file : {"key", "index", "text"}) {
+    for (const char* file : {"key", "pages", "index", "text"}) {
         QTest::addRow("%s cut short", file) << file << true;
         QTest::addRow("%s changed", file) << file << false;
     }
@@ -218,6 +223,7 @@ void KeptIndexTest::damagedFilesAreIgnored() {
     close();
     const KeptIndex kept(bookPath());
     corrupt(file == "key"     ? kept.keyPath()
+            : file == "pages" ? kept.pagesPath(made)
             : file == "index" ? kept.indexPath(made)
                               : kept.textPath(made, 0),
             truncate);
