@@ -19,26 +19,29 @@ namespace {
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+
+// The arguments as QCoreApplication gives them, before there is one.
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
-    CommandLine command;
-    {
-        // The command line is read before the window system is opened, so that help, version
-        // and a refused command line need no display. QApplication then takes its own options
-        // (-platform, -style, ...), which the reading knows and leaves to it.
+    // The command line is read before the window system is opened, so that help, version and a
+    // refused command line need no display. QApplication then takes its own options (-platform,
+    // -style, ...), which the reading knows and leaves to it.
+    CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    if (command.action != CommandLine::Action::Run) {
+        // Only a start that prints loads the translations of what it prints.
         QCoreApplication early(argc, argv);
         const ProgramTranslations helpTranslations;
         command = parseCommandLine(QCoreApplication::arguments());
-        if (command.action == CommandLine::Action::ShowHelp ||
-            command.action == CommandLine::Action::ShowVersion) {
-            print(stdout, command.output);
-            return 0;
-        }
-        if (command.action == CommandLine::Action::Refuse) {
-            print(stderr, command.output);
-            return 2;
-        }
+        const bool refused = command.action == CommandLine::Action::Refuse;
+        print(refused ? stderr : stdout, command.output);
+        return refused ? 2 : 0;
     }
     QApplication app(argc, argv);
     const ProgramTranslations translations;
