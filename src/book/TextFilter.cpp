@@ -12,8 +12,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -200,53 +203,74 @@ TextFilter::Blocks TextFilter::candidates(const std::vector<std::string>& litera
     return blocks;
 }
 
-// Keeps of `blocks` those whose text holds the literal: the text read in pieces, each piece
-// searched with the literal's length less one byte of the next, so that no occurrence is cut.
+// Keeps of `blocks` those whose text holds the literal, each part's text searched on a thread
+// of its own. Should some kept text not be read, the bits alone serve.
 void TextFilter::textCandidates(const std::string& literal, Blocks& blocks) const {
-    Blocks found(blocks.size(), false);
-    std::string piece;
-    size_t firstBlock = 0;
-    for (size_t p = 0; p < m_texts.size(); ++p) {
-        const Text& text = *m_texts[p];
-        const size_t partBlocks = m_bits[p].size() / BlockWords;
-        for (qint64 at = 0; at < text.size; at += qint64(TextPieceBytes)) {
-            const size_t length = size_t(
-                std::min<qint64>(text.size - at, qint64(TextPieceBytes + literal.size() - 1)));
-            piece.resize(length);
-            size_t read = 0;
-            while (read < length) {
-                const ssize_t n =
-                    ::pread(text.fd, piece.data() + read, length - read, off_t(at + qint64(read)));
-                if (n <= 0)
-                    return; // the kept text cannot be read: the bits alone serve
-                read += size_t(n);
-            }
-            const size_t starts = std::min(length, TextPieceBytes); // occurrences begin here
-            size_t from = 0;
-            while (from < starts) {
-                const void* hit =
-                    ::memmem(piece.data() + from, length - from, literal.data(), literal.size());
-                if (!hit)
-                    break;
-                const size_t offset = size_t(static_cast<const char*>(hit) - piece.data());
-                if (offset >= starts)
-                    break;
-                const qint64 position = at + qint64(offset);
-                const size_t b = size_t(std::upper_bound(text.blockStart.begin(),
-                                                         text.blockStart.end(), position) -
-                                        text.blockStart.begin()) -
-                                 1;
-                found[firstBlock + b] = true;
-                // The block is found: on from where the next one begins.
-                const qint64 next =
-                    b + 1 < text.blockStart.size() ? text.blockStart[b + 1] : text.size;
-                from = size_t(std::max<qint64>(next - at, qint64(offset) + 1));
-            }
+    std::vector<std::optional<Blocks>> found(m_texts.size());
+    std::vector<std::thread> others;
+    for (size_t p = 1; p < m_texts.size(); ++p) {
+        try {
+            others.emplace_back([&, p] { found[p] = partTextCandidates(p, literal); });
+        } catch (const std::system_error&) {
+            found[p] = partTextCandidates(p, literal); // no thread to be had: here, then
         }
-        firstBlock += partBlocks;
     }
-    for (size_t b = 0; b < blocks.size(); ++b)
-        blocks[b] = blocks[b] && found[b];
+    if (!m_texts.empty())
+        found[0] = partTextCandidates(0, literal);
+    for (std::thread& thread : others)
+        thread.join();
+    if (std::any_of(found.begin(), found.end(), [](const auto& part) { return !part; }))
+        return;
+    size_t b = 0;
+    for (const std::optional<Blocks>& part : found)
+        for (const bool holds : *part) {
+            blocks[b] = blocks[b] && holds;
+            ++b;
+        }
+}
+
+// The blocks of part `p` whose text holds the literal; none when its text cannot be read. The
+// text is read in pieces, each searched with the literal's length less one byte of the next, so
+// that no occurrence is cut.
+std::optional<TextFilter::Blocks> TextFilter::partTextCandidates(size_t p,
+                                                                 const std::string& literal) const {
+    const Text& text = *m_texts[p];
+    Blocks found(m_bits[p].size() / BlockWords, false);
+    std::string piece;
+    for (qint64 at = 0; at < text.size; at += qint64(TextPieceBytes)) {
+        const size_t length =
+            size_t(std::min<qint64>(text.size - at, qint64(TextPieceBytes + literal.size() - 1)));
+        piece.resize(length);
+        size_t read = 0;
+        while (read < length) {
+            const ssize_t n =
+                ::pread(text.fd, piece.data() + read, length - read, off_t(at + qint64(read)));
+            if (n <= 0)
+                return std::nullopt;
+            read += size_t(n);
+        }
+        const size_t starts = std::min(length, TextPieceBytes); // occurrences begin here
+        size_t from = 0;
+        while (from < starts) {
+            const void* hit =
+                ::memmem(piece.data() + from, length - from, literal.data(), literal.size());
+            if (!hit)
+                break;
+            const size_t offset = size_t(static_cast<const char*>(hit) - piece.data());
+            if (offset >= starts)
+                break;
+            const qint64 position = at + qint64(offset);
+            const size_t b =
+                size_t(std::upper_bound(text.blockStart.begin(), text.blockStart.end(), position) -
+                       text.blockStart.begin()) -
+                1;
+            found[b] = true;
+            // The block is found: on from where the next one begins.
+            const qint64 next = b + 1 < text.blockStart.size() ? text.blockStart[b + 1] : text.size;
+            from = size_t(std::max<qint64>(next - at, qint64(offset) + 1));
+        }
+    }
+    return found;
 }
 
 TextFilter::Blocks TextFilter::bitCandidates(const std::vector<std::string>& literals) const {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,7 @@ private:
     std::vector<std::unique_ptr<Text>> m_texts; // none, or one for each part
     Blocks bitCandidates(const std::vector<std::string>& literals) const;
     void textCandidates(const std::string& literal, Blocks& blocks) const;
+    std::optional<Blocks> partTextCandidates(size_t part, const std::string& literal) const;
     qint64 m_lastRowid = 0;
     bool m_empty = true; // no section read
 

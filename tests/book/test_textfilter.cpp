@@ -6,9 +6,12 @@
 #include "book/JetLike.h"
 #include "book/Recordset.h"
 #include "book/TextFilter.h"
+#include "platform/Sqlite.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 namespace {
 // Enough text for many blocks of the text filter (a few kilobytes each), with words planted in
@@ -60,6 +63,7 @@ private slots:
     void followsInsertsByAnotherProgram();
     void followsAnotherBook();
     void invalidPatternIsStillReported();
+    void textReadInPartsRulesOutTheSameSections();
 
 private:
     // The filter and the page index of the book as it is now have been read.
@@ -297,4 +301,31 @@ void TextFilterTest::invalidPatternIsStillReported() {
 }
 
 ORRINDEL_TEST_MAIN(TextFilterTest)
+// A filter read in parts (as a large book is, side by side) and joined: every section that holds
+// the text lies in a block let through, and the kept text of every part rules out the blocks
+// that hold none.
+void TextFilterTest::textReadInPartsRulesOutTheSameSections() {
+    constexpr qint64 Least = std::numeric_limits<qint64>::min();
+    constexpr qint64 Most = std::numeric_limits<qint64>::max();
+    const QString folder = m_dir->filePath("kept");
+    QVERIFY(QDir().mkpath(folder));
+    SqliteDatabase db(m_dir->filePath("book.mdb"), SqliteDatabase::Mode::ReadOnly);
+    TextFilter filter(db, Least, 130, nullptr, folder + "/text0");
+    filter.append(TextFilter(db, 131, 260, nullptr, folder + "/text1"));
+    filter.append(TextFilter(db, 261, Most, nullptr, folder + "/text2"));
+    QVERIFY(filter.keepsText());
+    const QList<std::pair<std::string, QList<qint64>>> cases{
+        {"zyzzogeton", {4, 121, 251, 400}}, {"the and", {}}, {"river. section", {}}};
+    for (const auto& [literal, rowids] : cases) {
+        const TextFilter::Blocks blocks = filter.candidates({literal}, true);
+        const auto ranges = filter.ranges(blocks);
+        for (const qint64 rowid : rowids)
+            QVERIFY2(std::any_of(
+                         ranges.begin(), ranges.end(),
+                         [rowid](const auto& r) { return r.first <= rowid && rowid <= r.second; }),
+                     literal.c_str());
+        QVERIFY2(std::count(blocks.begin(), blocks.end(), true) <= rowids.size(), literal.c_str());
+    }
+}
+
 #include "test_textfilter.moc"
