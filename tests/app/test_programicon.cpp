@@ -13,12 +13,14 @@ private slots:
     void paintedIntoARectangle();
 };
 
+// Every size is drawn from a bitmap of its own; a window system is offered the small ones only
+// (X11 sends each size offered to the window manager with every window).
 void ProgramIconTest::drawnAtEverySize() {
     const QIcon icon = programIcon();
     QVERIFY(!icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
     for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
         const QImage image = icon.pixmap(QSize(side, side)).toImage();
         QCOMPARE(image.size(), QSize(side, side));
         // Transparent corners around an opaque book, not an empty or a missing picture.
