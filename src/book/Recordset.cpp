@@ -536,14 +536,17 @@ long long Recordset::findInEngine(const JetCondition& condition, bool forward,
 // Whether the engine finds the record through an index (an ID, say) rather than reading the
 // rows: a look-up that parts side by side would only slow down.
 bool Recordset::answeredByIndex(const JetCondition& condition, bool forward) const {
-    const std::unique_ptr<SqliteStatement> find =
-        findStatement(m_database->sqlite(), condition, forward);
-    SqliteStatement plan(m_database->sqlite(), QStringLiteral("EXPLAIN QUERY PLAN ") +
-                                                   QString::fromUtf8(sqlite3_sql(find->handle())));
-    while (plan.step())
-        if (plan.column(3).toString().contains(QLatin1String(" INDEX ")))
-            return true;
-    return false;
+    // The same find is asked again and again (the next section by ID, say): its plan is asked
+    // once.
+    const QString sql = findSql(condition, forward);
+    if (const auto known = m_indexedFinds.constFind(sql); known != m_indexedFinds.cend())
+        return *known;
+    SqliteStatement plan(m_database->sqlite(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    bool indexed = false;
+    while (!indexed && plan.step())
+        indexed = plan.column(3).toString().contains(QLatin1String(" INDEX "));
+    m_indexedFinds.insert(sql, indexed);
+    return indexed;
 }
 
 std::vector<RowidRange> Recordset::passRanges(bool forward, std::optional<qint64> from) const {
@@ -558,15 +561,19 @@ std::vector<RowidRange> Recordset::passRanges(bool forward, std::optional<qint64
     return parts;
 }
 
-std::unique_ptr<SqliteStatement>
-Recordset::findStatement(SqliteDatabase& db, const JetCondition& condition, bool forward) const {
+QString Recordset::findSql(const JetCondition& condition, bool forward) const {
     QString sql = QStringLiteral("SELECT rowid FROM tblMain WHERE rowid BETWEEN ? AND ? AND ");
     if (!m_sourceWhere.isEmpty())
         sql += QLatin1Char('(') + m_sourceWhere + QStringLiteral(") AND ");
     sql += QLatin1Char('(') + condition.sql + QLatin1Char(')');
     sql += forward ? QStringLiteral(" ORDER BY rowid LIMIT 1")
                    : QStringLiteral(" ORDER BY rowid DESC LIMIT 1");
-    auto select = std::make_unique<SqliteStatement>(db, sql);
+    return sql;
+}
+
+std::unique_ptr<SqliteStatement>
+Recordset::findStatement(SqliteDatabase& db, const JetCondition& condition, bool forward) const {
+    auto select = std::make_unique<SqliteStatement>(db, findSql(condition, forward));
     int p = 3;
     for (const QVariant& v : m_sourceParams)
         select->bind(p++, v);

@@ -11,6 +11,7 @@
 #include "book/ParallelPass.h"
 #include "book/RowidSet.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -130,6 +131,7 @@ private:
                           const std::vector<RowidRange>& parts,
                           const std::vector<SqliteDatabase*>& connections) const;
     // A find's statement on `db`, its two first parameters the range, the others bound.
+    QString findSql(const JetCondition& condition, bool forward) const;
     std::unique_ptr<SqliteStatement>
     findStatement(SqliteDatabase& db, const JetCondition& condition, bool forward) const;
     // The nearest row in [first, last] that the find's statement gives and this set holds (a
@@ -147,4 +149,5 @@ private:
     long long m_index = -1; // -1 BOF, size() EOF
     bool m_noMatch = false;
     bool m_failedFindNotice = false;
+    mutable QHash<QString, bool> m_indexedFinds; // by find statement: whether an index answers it
 };
