@@ -66,10 +66,9 @@ TempWindow::TempWindow(const QString& pageText, const Preferences& preferences, 
 
     fixDialogSizeTwips(this, 7905, 5100);
     CenterForm(this);
-    QFont font(preferences.font.family());
-    font.setBold(preferences.font.bold());
-    font.setPointSize(qMax<int>(1, preferences.font.pointSize()));
-    font.setItalic(preferences.font.italic());
+    // The preferences' font as it is: a family name keeps its commas.
+    QFont font = preferences.font;
+    font.setPointSize(qMax(1, font.pointSize()));
     m_text->setFont(font);
     m_text->setText(pageText);
 }

@@ -51,6 +51,7 @@ private slots:
     void copyNeedsTwoCharacters();
     void ctrlCInTheFindBoxRunsTheMainCopy();
     void tempWindowIsSingleAndHoldsTheCurrentPage();
+    void tempWindowTakesTheDisplayFont_data();
     void tempWindowTakesTheDisplayFont();
     void editsInTheTempWindowGoNowhere();
     void tempWindowButtons();
@@ -140,19 +141,32 @@ void CopyTest::tempWindowIsSingleAndHoldsTheCurrentPage() {
     second->close();
 }
 
+void CopyTest::tempWindowTakesTheDisplayFont_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("bold italic") << "DejaVu Serif" << 17 << true << true;
+    QTest::newRow("a name with a comma, whole") << "Serif, Condensed" << 10 << false << false;
+}
+
 void CopyTest::tempWindowTakesTheDisplayFont() {
+    QFETCH(QString, family);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
     Preferences preferences = main.parts().preferences().values();
-    preferences.font = readerFont("DejaVu Serif", 17, true, true);
+    preferences.font = readerFont(family, size, bold, italic);
     main.parts().preferences().set(preferences);
     mnuView(main, 0)->trigger();
     QCOMPARE(tempWindows().size(), 1);
     const QFont font = textOf(tempWindows().first())->font();
-    QCOMPARE(font.family(), QString("DejaVu Serif"));
-    QCOMPARE(font.pointSize(), 17);
-    QVERIFY(font.bold());
-    QVERIFY(font.italic());
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSize(), size);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
     tempWindows().first()->close();
 }
 
