@@ -1,5 +1,6 @@
 // A new reader's first run of the installed program: no book anywhere and an empty home.
 #include "DesktopSession.h"
+#include "platform/Sqlite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -117,12 +118,17 @@ void DesktopFirstRunTest::splashIsPaintedWhileTheBookOpens() {
         splash = windows.size() == 1 ? windows.first().id : 0;
         return splash != 0;
     }));
-    // While the book is still held, the program is inside its opening: no main window yet.
-    QTest::qWait(500);
+    // Painted while the book is still held (sooner than the opening's wait for it ends), and the
+    // program still inside its opening: no main window yet.
+    QImage shown;
+    QVERIFY2(waitFor(
+                 [&] {
+                     shown = program().grab(splash);
+                     return paintedShare(shown) > 0.9;
+                 },
+                 SqliteBusyTimeoutMs * 3 / 4),
+             qPrintable(QString::number(paintedShare(shown))));
     QCOMPARE(program().mainWindow(), WindowId(0));
-    const QImage shown = program().grab(splash);
-    QVERIFY(!shown.isNull());
-    QVERIFY2(paintedShare(shown) > 0.9, qPrintable(QString::number(paintedShare(shown))));
     // The title's light red is on it.
     bool titleSeen = false;
     for (int y = 0; y < shown.height() && !titleSeen; ++y)
