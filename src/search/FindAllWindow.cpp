@@ -166,7 +166,7 @@ void FindAllWindow::search() {
         text = QLatin1Char(' ') + text + QLatin1Char(' ');
     BookDatabase* book = m_session.database();
     m_results->reset(book ? &book->sqlite() : nullptr, text, book && book->ignoresAccents());
-    if (!m_search || trimBlanks(text).isEmpty()) {
+    if (!m_search || text.isEmpty()) {
         if (m_search)
             m_search->cancel();
         m_count->clear();

@@ -129,7 +129,7 @@ void FindAllTest::searchFindsEverySectionInReadingOrder_data() {
     const QString all = "tblMain";
     QTest::newRow("any part") << "grace" << false << all << QList<qint64>{2, 3, 4, 7};
     QTest::newRow("whole word") << " grace " << false << all << QList<qint64>{3};
-    QTest::newRow("accents kept") << "grace" << false << all << QList<qint64>{2, 3, 4, 7};
+    QTest::newRow("accents kept") << "grâce" << false << all << QList<qint64>{6};
     QTest::newRow("accents ignored") << "grace" << true << all << QList<qint64>{2, 3, 4, 6, 7};
     QTest::newRow("within a query")
         << "grace" << false << "SELECT * FROM tblMain WHERE body LIKE \"*peace*\""
