@@ -27,11 +27,9 @@ namespace {
 class QuietUi : public Ui {
 public:
     int messages = 0;
-    QString last;
 
     MsgAnswer message(const QString& text, MsgIcon, MsgButtons buttons) override {
         ++messages;
-        last = text;
         if (!expected)
             std::fprintf(stderr, "  (message: %s)\n",
                          qPrintable(QString(text).replace("\r\n", " ")));
@@ -182,10 +180,6 @@ ProgramWindows::Outcome ProgramWindows::findByKey(const QString& text) {
         QCoreApplication::postEvent(
             box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
     });
-}
-
-QString ProgramWindows::lastMessage() const {
-    return d->quiet.last;
 }
 
 void ProgramWindows::exitByKey() {

@@ -41,8 +41,6 @@ public:
     // Runs `action` and times it until the record set has found the record it moves to (its
     // page then drawn, untimed): the look-up alone, without the page's text.
     Outcome lookUp(const std::function<void()>& action);
-    // The text of the last message shown.
-    QString lastMessage() const;
 
     // File > Exit (Ctrl+X): prints "exit-key <nanoseconds of CLOCK_MONOTONIC>", triggers the
     // action and returns once the main window has closed.

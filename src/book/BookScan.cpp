@@ -59,7 +59,6 @@ struct BookScan::Run {
     std::unique_ptr<SqliteDatabase> connect(const QString& path) {
         auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::ReadOnly);
         registerJetFunctions(db->handle());
-        sqlite3_busy_timeout(db->handle(), SqliteBusyTimeoutMs);
         // One pass in order: the pages read are not read again.
         db->exec(QStringLiteral("PRAGMA cache_size = -256"));
         const std::lock_guard<std::mutex> lock(mutex);

@@ -17,6 +17,8 @@ inline quint64 mix(quint64 sum, quint64 word) {
     return sum ^ (sum >> 32);
 }
 
+} // namespace
+
 bool writeAll(int fd, const void* data, size_t bytes) {
     const auto* p = static_cast<const char*>(data);
     while (bytes > 0) {
@@ -30,7 +32,6 @@ bool writeAll(int fd, const void* data, size_t bytes) {
     }
     return true;
 }
-} // namespace
 
 KeptWriter::KeptWriter(const QString& path, const std::atomic<bool>* cancelled)
     : m_path(path), m_cancelled(cancelled), m_sum(SumStart) {

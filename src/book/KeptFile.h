@@ -9,6 +9,9 @@
 #include <type_traits>
 #include <vector>
 
+// Writes all of `bytes` to `fd`, again where a signal cut a write short; false on an error.
+bool writeAll(int fd, const void* data, size_t bytes);
+
 class KeptWriter {
 public:
     // Writes `path` (created for this user only) through a file beside it, which finish()

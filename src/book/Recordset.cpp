@@ -232,6 +232,7 @@ void Recordset::setDatabase(BookDatabase* database) {
     m_rowids = RowidSet();
     m_sourceWhere.clear();
     m_sourceParams.clear();
+    m_indexedFinds.clear(); // another book may have other indexes
     m_index = -1;
     m_noMatch = false;
 }

@@ -84,13 +84,8 @@ struct TextFilter::Text {
         return info.st_size == size;
     }
     bool flush() {
-        size_t done = 0;
-        while (done < pending.size()) {
-            const ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
-            if (n <= 0)
-                return false;
-            done += size_t(n);
-        }
+        if (!writeAll(fd, pending.data(), pending.size()))
+            return false;
         pending.clear();
         return true;
     }
