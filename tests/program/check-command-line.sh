@@ -5,10 +5,8 @@
 # command line is told with exit 2, both without any display.
 set -uo pipefail
 program=$1
-if ! command -v sqlite3 >/dev/null; then
-    echo "sqlite3 is not installed: skipped"
-    exit 77
-fi
+. "$(dirname "$0")/require-tools.sh"
+require_tools sqlite3 sqlite3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"

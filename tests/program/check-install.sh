@@ -8,13 +8,8 @@ set -euo pipefail
 build=$1 id=$2 version=$3
 shift 3
 sizes=("$@")
-
-for tool in desktop-file-validate appstreamcli; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed (packages desktop-file-utils, appstream): skipped"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/require-tools.sh"
+require_tools "desktop-file-utils, appstream" desktop-file-validate appstreamcli
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

@@ -5,12 +5,8 @@
 # the tools CPack needs to find the package's dependencies are not installed.
 set -euo pipefail
 build=$1
-for tool in lintian dpkg-shlibdeps cpack; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed (packages lintian, dpkg-dev): skipped"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/require-tools.sh"
+require_tools "lintian, dpkg-dev" lintian dpkg-shlibdeps cpack
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
