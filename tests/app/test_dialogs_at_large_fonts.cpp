@@ -163,6 +163,13 @@ void addFontRoutes() {
     QTest::addColumn<bool>("styleSheet");
 }
 
+// A case for each route, for a test that has no other column.
+void addFontRouteRows() {
+    addFontRoutes();
+    QTest::newRow("application font") << false;
+    QTest::newRow("style sheet") << true;
+}
+
 // The font of the case's route; the application font of 14 points is set for the whole run.
 std::optional<StyleSheetFont> fontOfRoute() {
     QFETCH(bool, styleSheet);
@@ -257,9 +264,7 @@ void DialogsAtLargeFontsTest::mainWindowAndQuery() {
 }
 
 void DialogsAtLargeFontsTest::mainWindowWhole_data() {
-    addFontRoutes();
-    QTest::newRow("application font") << false;
-    QTest::newRow("style sheet") << true;
+    addFontRouteRows();
 }
 
 // The main window as it opens on a 1920 by 1200 screen at the run's scale: the bottom row's
@@ -302,9 +307,7 @@ void DialogsAtLargeFontsTest::mainWindowWhole() {
 }
 
 void DialogsAtLargeFontsTest::feastStepsAndSelection_data() {
-    addFontRoutes();
-    QTest::newRow("application font") << false;
-    QTest::newRow("style sheet") << true;
+    addFontRouteRows();
 }
 
 void DialogsAtLargeFontsTest::feastStepsAndSelection() {
@@ -334,9 +337,7 @@ void DialogsAtLargeFontsTest::feastStepsAndSelection() {
 }
 
 void DialogsAtLargeFontsTest::splashWindow_data() {
-    addFontRoutes();
-    QTest::newRow("application font") << false;
-    QTest::newRow("style sheet") << true;
+    addFontRouteRows();
 }
 
 void DialogsAtLargeFontsTest::splashWindow() {
