@@ -12,9 +12,9 @@ ProgramTranslations::ProgramTranslations(const QLocale& locale, const QStringLis
 }
 
 ProgramTranslations::~ProgramTranslations() {
-    for (const auto* translator : {m_program.get(), m_qt.get()})
+    for (QTranslator* translator : {m_program.get(), m_qt.get()})
         if (translator)
-            QCoreApplication::removeTranslator(const_cast<QTranslator*>(translator));
+            QCoreApplication::removeTranslator(translator);
 }
 
 QStringList ProgramTranslations::programTranslationFolders() {
