@@ -150,15 +150,6 @@ QWidget* openedWindow(MainWindow* main, const QString& name) {
     return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
 }
 
-// Opens a window as the reader does, by the button or the menu item named `opener`.
-QWidget* openWindow(MainWindow* main, const QString& opener, const QString& name) {
-    if (auto* button = main->centralWidget()->findChild<QPushButton*>(opener))
-        button->click();
-    else
-        action(main, opener)->trigger();
-    return openedWindow(main, name);
-}
-
 } // namespace
 
 // Fails the case with the names of the controls that a screen reader cannot name.
@@ -229,7 +220,7 @@ void AccessibilityTest::windowsOfTheProgram() {
     SettingsStore::save(bookmarks);
     auto main = startProgramOn(simpleSections(6));
     QVERIFY(main);
-    QWidget* opened = openWindow(main.get(), opener, window);
+    QWidget* opened = openAsReaderDoes(main.get(), opener, window);
     QVERIFY(opened);
     VERIFY_EVERY_CONTROL_NAMED(opened);
     opened->close();
@@ -373,7 +364,7 @@ void AccessibilityTest::controlsNamedForWhatTheyAre() {
     QFETCH(QString, name);
     auto main = startProgramOn(simpleSections(6));
     QVERIFY(main);
-    QWidget* opened = openWindow(main.get(), opener, window);
+    QWidget* opened = openAsReaderDoes(main.get(), opener, window);
     QVERIFY(opened);
     QWidget* target = control.isEmpty() ? opened : child(opened, control);
     QVERIFY(target);

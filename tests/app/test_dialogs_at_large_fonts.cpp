@@ -71,12 +71,6 @@ QStringList clippedControls(QWidget* window) {
         QVERIFY2(titleFits(window), qPrintable("title cut: " + (window)->windowTitle()));          \
     } while (false)
 
-QWidget* openFromMenu(MainWindow* main, const QString& item, const QString& window) {
-    action(main, item)->trigger();
-    QWidget* opened = main->findChild<QWidget*>(window);
-    return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
-}
-
 // Named controls of `window` that overlap a visible sibling.
 QStringList overlappingControls(QWidget* window) {
     QStringList overlapping;
@@ -232,14 +226,7 @@ void DialogsAtLargeFontsTest::nothingIsCutOff() {
     storeNineBookmarks();
     auto main = startProgramOn(longSections(9));
     QVERIFY(main);
-    QWidget* opened = nullptr;
-    if (auto* button = main->centralWidget()->findChild<QPushButton*>(item)) {
-        button->click();
-        opened = main->findChild<QWidget*>(window);
-        QVERIFY(opened && QTest::qWaitForWindowExposed(opened));
-    } else {
-        opened = openFromMenu(main.get(), item, window);
-    }
+    QWidget* opened = openAsReaderDoes(main.get(), item, window);
     QVERIFY(opened);
     VERIFY_WINDOW_WHOLE(opened);
     if (window == "frmHeaders") {
@@ -315,7 +302,8 @@ void DialogsAtLargeFontsTest::feastStepsAndSelection() {
     QList<SectionRow> rows = simpleSections(6);
     auto main = startProgramOn(rows);
     QVERIFY(main);
-    auto* wizard = qobject_cast<FeastWizard*>(openFromMenu(main.get(), "mnuTools(6)", "frmFeast"));
+    auto* wizard =
+        qobject_cast<FeastWizard*>(openAsReaderDoes(main.get(), "mnuTools(6)", "frmFeast"));
     QVERIFY(wizard);
     for (int step = 1; step <= FeastWizard::StepCount; ++step) {
         wizard->showStep(step);
@@ -354,7 +342,7 @@ void DialogsAtLargeFontsTest::sampleShowsItsColoursUnderStyleSheet() {
     StyleSheetFont font;
     auto main = startProgramOn(simpleSections(3));
     QVERIFY(main);
-    QWidget* options = openFromMenu(main.get(), "mnuTools(1)", "frmOptions");
+    QWidget* options = openAsReaderDoes(main.get(), "mnuTools(1)", "frmOptions");
     QVERIFY(options);
     auto* sample = child<TextBox>(options, "txtSample");
     QVERIFY(sample);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <memory>
 
 inline MainWindow* windowOf(MainWindow* window) {
@@ -78,3 +79,14 @@ ORRINDEL_MAIN_MENU(mnuHelp)
 #undef ORRINDEL_MAIN_CONTROL
 #undef ORRINDEL_MAIN_CONTROL_ARRAY
 #undef ORRINDEL_MAIN_MENU
+
+// Opens a window as the reader does, by the main window's button or menu item named `opener`,
+// and waits until it is shown; nullptr when no window of that name opened.
+inline QWidget* openAsReaderDoes(MainWindow* main, const QString& opener, const QString& name) {
+    if (auto* button = main->centralWidget()->findChild<QPushButton*>(opener))
+        button->click();
+    else
+        action(main, opener)->trigger();
+    QWidget* opened = openWindow(main, name);
+    return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
+}
