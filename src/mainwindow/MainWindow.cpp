@@ -59,9 +59,7 @@ MainWindow::MainWindow(Ui& ui, ReaderPreferences& preferences, Bookmarks& bookma
 MainWindow::~MainWindow() {
     // The frames are deleted one by one after this; a style change among them must not make
     // the row fit frames that are gone.
-    for (BottomFrame* frame :
-         {static_cast<BottomFrame*>(m_findBar), static_cast<BottomFrame*>(m_movingBar),
-          static_cast<BottomFrame*>(m_queryBar), static_cast<BottomFrame*>(m_sectionBar)})
+    for (BottomFrame* frame : bottomFrames())
         disconnect(frame, nullptr, this, nullptr);
     // The session and the preferences outlive the window: while its parts are deleted, nothing
     // passes between them and the window any more (a note box that loses the focus then writes

@@ -15,6 +15,7 @@
 
 class AboutFeature;
 class BookmarksFeature;
+class BottomFrame;
 class FeastFeature;
 class FindBar;
 class MovingBar;
@@ -96,6 +97,8 @@ private:
     void placeControls();
     // Lays the window out again from its size and the note preferences.
     void layOut();
+    // The four frames of the bottom row, left to right.
+    QList<BottomFrame*> bottomFrames() const;
     // The bottom row grown alike where the fonts of its frames need it.
     void fitBottomRowToFont();
     void createFeatures(const FeatureMaker& makeFeatures);

@@ -58,13 +58,15 @@ void MainWindow::placeControls() {
     layout->addFrame(m_movingBar, 3570);
     layout->addFrame(m_queryBar, 6720);
     layout->addFrame(m_sectionBar, 7920);
-    for (BottomFrame* frame :
-         {static_cast<BottomFrame*>(m_findBar), static_cast<BottomFrame*>(m_movingBar),
-          static_cast<BottomFrame*>(m_queryBar), static_cast<BottomFrame*>(m_sectionBar)})
+    for (BottomFrame* frame : bottomFrames())
         connect(frame, &BottomFrame::fontChanged, this, &MainWindow::fitBottomRowToFont);
     // Measured with the fonts a style sheet gives the controls.
     centralWidget()->ensurePolished();
     fitBottomRowToFont();
+}
+
+QList<BottomFrame*> MainWindow::bottomFrames() const {
+    return {m_findBar, m_movingBar, m_queryBar, m_sectionBar};
 }
 
 // The frames grow alike, as much as the one that needs most, so the row keeps its arrangement.
@@ -72,7 +74,7 @@ void MainWindow::fitBottomRowToFont() {
     if (m_fittingBottomRow)
         return;
     m_fittingBottomRow = true;
-    const QList<BottomFrame*> frames = {m_findBar, m_movingBar, m_queryBar, m_sectionBar};
+    const QList<BottomFrame*> frames = bottomFrames();
     double growth = 1;
     for (const BottomFrame* frame : frames)
         growth = std::max(growth, frame->neededGrowth());
