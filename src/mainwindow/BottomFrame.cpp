@@ -57,14 +57,13 @@ void BottomFrame::addControl(QWidget* control, double widthTwips, double heightT
 double BottomFrame::neededGrowth() const {
     double growth = 1;
     for (const DesignSize& size : m_sizes) {
-        const double points = QFontInfo(size.widget->font()).pointSizeF();
-        if (points <= DesignFontPoints)
+        const double fontGrown = fontGrowth(size.widget);
+        if (fontGrown == 1)
             continue;
         const QSize needs = textNeeds(size.widget);
         const QSize design = Twips::sizeToPixels(size.width, size.height);
-        growth =
-            std::max({growth, points / DesignFontPoints, double(needs.width()) / design.width(),
-                      double(needs.height()) / design.height()});
+        growth = std::max({growth, fontGrown, double(needs.width()) / design.width(),
+                           double(needs.height()) / design.height()});
     }
     // A tenth more: a style may draw a caption a little wider than its metrics say.
     return growth > 1 ? growth * 1.1 : 1;
