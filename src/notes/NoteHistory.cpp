@@ -65,12 +65,6 @@ QString NoteHistory::defaultFilePath() {
            QStringLiteral("/orrindel/history.sqlite");
 }
 
-QString NoteHistory::bookKey(const QString& bookPath) {
-    const QFileInfo info(bookPath);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
 SqliteDatabase& NoteHistory::open() {
     if (m_db)
         return *m_db;

@@ -1,8 +1,8 @@
 #pragma once
 // The history of the reader's notes: every version of a note that reaches the book, with the
 // time it was written, in a file of the program's own, so that the book keeps exactly the shape
-// that other programs reading it expect. Versions are keyed by the book's file (its canonical
-// path) and the section's ID. Nothing is ever removed from it by the program.
+// that other programs reading it expect. Versions are keyed by the book's file (as
+// bookIdentity() names it) and the section's ID. Nothing is ever removed from it by the program.
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -37,8 +37,6 @@ public:
 
     // history.sqlite in the program's own data folder (~/.local/share/orrindel/ on Linux).
     static QString defaultFilePath();
-    // The key of a book: its file's canonical path.
-    static QString bookKey(const QString& bookPath);
 
     const QString& filePath() const { return m_path; }
 

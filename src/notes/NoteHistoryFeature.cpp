@@ -7,6 +7,7 @@
 #include "platform/Sqlite.h"
 #include "platform/Ui.h"
 #include "reading/ReadingSession.h"
+#include "reading/UnsavedNotes.h"
 
 #include <QHash>
 #include <QTimer>
@@ -38,7 +39,7 @@ NoteHistoryFeature::~NoteHistoryFeature() = default;
 
 QString NoteHistoryFeature::bookKey() const {
     BookDatabase* book = m_session.database();
-    return book ? NoteHistory::bookKey(book->path()) : QString();
+    return book ? bookIdentity(book->path()) : QString();
 }
 
 void NoteHistoryFeature::keep(qint64 id, const QString& before, const QString& after,

@@ -335,10 +335,17 @@ QList<NoteBinding::Unsaved> NoteBinding::takeUnsaved(const QList<Unsaved>& notes
                              QStringLiteral("SELECT rowid FROM tblMain WHERE ID = ?"));
         for (const Unsaved& note : notes) {
             find.bind(1, note.section);
-            if (find.step())
-                m_kept.insert(find.columnInt64(0), note);
-            else
+            if (!find.step()) {
                 missing.append(note);
+            } else {
+                const Recordset::Bookmark record = find.columnInt64(0);
+                const auto kept = m_kept.find(record);
+                if (kept == m_kept.end())
+                    m_kept.insert(record, note);
+                else if (kept->text != note.text)
+                    // Two runs each left a note for this section: neither is dropped.
+                    kept->text = joinedNotes(kept->text, note.text);
+            }
             find.reset();
         }
     } catch (const std::exception& e) {

@@ -72,7 +72,8 @@ public:
     // why.
     QList<Unsaved> writeAll(QString* reason = nullptr);
     // Notes of an earlier run, to be written now as kept notes (by section ID). Returns those
-    // whose section the book does not have; a refusal is told, and the rest stay kept.
+    // whose section the book does not have; a refusal is told, and the rest stay kept. Two
+    // notes for one section are kept joined.
     QList<Unsaved> takeUnsaved(const QList<Unsaved>& notes);
 
 signals:

@@ -9,6 +9,7 @@
 #include "notes/NotesFileCommands.h"
 #include "platform/Sqlite.h"
 #include "reading/ReadingSession.h"
+#include "reading/UnsavedNotes.h"
 #include "settings/Preferences.h"
 
 #include <QFile>
@@ -141,7 +142,7 @@ void NoteHistoryTest::versionsBelongToOneBookAndSection() {
     QCOMPARE(texts(history.versions("other book", 1)), QStringList{"elsewhere"});
     // The key is the book's canonical path: another spelling of it is the same book.
     const QString book = writeBook(m_dir.filePath("keys/b.mdb"), simpleSections(1));
-    QCOMPARE(NoteHistory::bookKey(m_dir.filePath("keys/../keys/./b.mdb")),
+    QCOMPARE(bookIdentity(m_dir.filePath("keys/../keys/./b.mdb")),
              QFileInfo(book).canonicalFilePath());
 }
 
@@ -153,7 +154,7 @@ void NoteHistoryTest::everyNoteTheBoxStoresIsKept() {
     session->notes().edit("Typed in the box");
     QVERIFY(session->writePendingNote());
     // The note the book held before the history knew it is kept as well.
-    const QString key = NoteHistory::bookKey(session->database()->path());
+    const QString key = bookIdentity(session->database()->path());
     QCOMPARE(texts(feature.history().versions(key, 1000)),
              (QStringList{"Typed in the box", "From before the history"}));
     QVERIFY(scriptedUi->messages.isEmpty());
@@ -245,7 +246,7 @@ void NoteHistoryTest::importKeepsTheNotesItReplaces() {
     scriptedUi->choiceAnswers.enqueue(1); // take the other book's notes where both have one
     importNotesFromAnotherBook(*session, *scriptedUi, &feature);
     QCOMPARE(storedNote(1000).toString(), QString("theirs"));
-    const QString key = NoteHistory::bookKey(session->database()->path());
+    const QString key = bookIdentity(session->database()->path());
     QCOMPARE(texts(feature.history().versions(key, 1000)), (QStringList{"theirs", "mine"}));
     QCOMPARE(texts(feature.history().versions(key, 1010)), QStringList{"new"});
 }

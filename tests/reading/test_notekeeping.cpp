@@ -76,12 +76,14 @@ private slots:
     void endWhileAMessageIsOpen();
     void fileThatCannotBeWrittenLeavesTheTextOnStandardError();
     void nextStartOffersTheKeptNotes();
+    void twoRunsKeptANoteForOneSection();
     void changedInTheBookMeanwhile_data();
     void changedInTheBookMeanwhile();
     void endWhileAskingWhichNoteToKeep();
 
 private:
     std::unique_ptr<ReadingSession> reopen();
+    void finishTelling(const QString& told, const QString& noteText, const QString& message);
     Preferences preferences;
     std::unique_ptr<ReadingSession> session;
 };
@@ -102,6 +104,20 @@ std::unique_ptr<ReadingSession> NoteKeepingTest::reopen() {
     next->openWholeBook();
     next->offerUnsavedNotes();
     return next;
+}
+
+// Ends the run with a note the book refuses: standard error says `told` and gives the note's
+// text (plain line breaks), and the reader gets one message that holds `message`.
+void NoteKeepingTest::finishTelling(const QString& told, const QString& noteText,
+                                    const QString& message) {
+    scriptedUi->clear();
+    StandardErrorCapture stderrText;
+    session->finish();
+    const QString written = stderrText.text();
+    QVERIFY2(written.contains(told) && written.contains(noteText), qPrintable(written));
+    QCOMPARE(scriptedUi->messages.size(), 1);
+    QVERIFY2(scriptedUi->messages[0].text.contains(message),
+             qPrintable(scriptedUi->messages[0].text));
 }
 
 void NoteKeepingTest::unsavedNotesFileReadsBackExactly_data() {
@@ -160,17 +176,12 @@ void NoteKeepingTest::refusedNoteSurvivesEveryMove() {
     QCOMPARE(session->notes().keptNoteCount(), 1);
     QVERIFY(scriptedUi->messages.value(0).text.startsWith("Your note could not be saved:"));
 
-    scriptedUi->clear();
-    StandardErrorCapture stderrText;
-    session->finish();
-    const QString told = stderrText.text();
-    QVERIFY2(told.contains("The note of section 1000 could not be saved (database is locked); "
-                           "it is kept in ") &&
-                 told.contains("first line\nsecond line"),
-             qPrintable(told));
-    QCOMPARE(scriptedUi->messages.size(), 1);
-    QVERIFY(scriptedUi->messages[0].text.startsWith("1 note could not be saved: database is "
-                                                    "locked\r\n\r\nThey are kept in "));
+    finishTelling("The note of section 1000 could not be saved (database is locked); it is kept "
+                  "in ",
+                  "first line\nsecond line",
+                  "1 note could not be saved: database is locked\r\n\r\nThey are kept in ");
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(keptInFile(), QStringList{"1000: " + TwoLines});
     session.reset();
     other->exec("ROLLBACK");
@@ -236,20 +247,11 @@ void NoteKeepingTest::fileThatCannotBeWrittenLeavesTheTextOnStandardError() {
     auto other = otherProgram();
     other->exec("BEGIN IMMEDIATE");
     session->notes().edit("only on standard error");
-    scriptedUi->clear();
-    StandardErrorCapture stderrText;
-    session->finish();
-    const QString told = stderrText.text();
+    finishTelling("The note of section 1000 could not be saved (database is locked), nor kept "
+                  "in ",
+                  "only on standard error", "their text has been written to standard error");
     other->exec("ROLLBACK");
     QVERIFY(QDir().rmdir(unsavedNotesPath()));
-    QVERIFY2(told.contains("The note of section 1000 could not be saved (database is locked), "
-                           "nor kept in ") &&
-                 told.contains("only on standard error"),
-             qPrintable(told));
-    QCOMPARE(scriptedUi->messages.size(), 1);
-    QVERIFY2(scriptedUi->messages[0].text.contains("their text has been written to standard "
-                                                   "error"),
-             qPrintable(scriptedUi->messages[0].text));
 }
 
 void NoteKeepingTest::nextStartOffersTheKeptNotes() {
@@ -282,6 +284,20 @@ void NoteKeepingTest::nextStartOffersTheKeptNotes() {
     QCOMPARE(readUnsavedNotes(unsavedNotesPath()), (QList<UnsavedNote>{gone, otherBook}));
     session->finish();
     QCOMPARE(readUnsavedNotes(unsavedNotesPath()), (QList<UnsavedNote>{gone, otherBook}));
+}
+
+// A mended fault: a run answered No and left a second note for the same section; the next Yes
+// wrote only the later one and took both out of the file.
+void NoteKeepingTest::twoRunsKeptANoteForOneSection() {
+    writeBook(firstCandidateBookPath(), simpleSections(3));
+    const QString book = bookIdentity(firstCandidateBookPath());
+    const UnsavedNote earlier{book, 1010, QString(), "from the first run"};
+    const UnsavedNote later{book, 1010, QString(), "from the second run"};
+    QVERIFY(updateUnsavedNotes(unsavedNotesPath(), {}, {earlier, later}).isEmpty());
+
+    session = reopen();
+    QCOMPARE(storedNote(1010), QVariant("from the first run\r\n\r\nfrom the second run"));
+    QVERIFY(!QFile::exists(unsavedNotesPath()));
 }
 
 void NoteKeepingTest::changedInTheBookMeanwhile_data() {
