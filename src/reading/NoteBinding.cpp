@@ -325,8 +325,9 @@ QList<NoteBinding::Unsaved> NoteBinding::writeAll(QString* reason) {
     return m_kept.values();
 }
 
-QList<NoteBinding::Unsaved> NoteBinding::takeUnsaved(const QList<Unsaved>& notes) {
+std::optional<QList<NoteBinding::Unsaved>> NoteBinding::takeUnsaved(const QList<Unsaved>& notes) {
     QList<Unsaved> missing;
+    QList<std::pair<Recordset::Bookmark, Unsaved>> found;
     BookDatabase* database = m_book.database();
     try {
         if (!database)
@@ -335,22 +336,23 @@ QList<NoteBinding::Unsaved> NoteBinding::takeUnsaved(const QList<Unsaved>& notes
                              QStringLiteral("SELECT rowid FROM tblMain WHERE ID = ?"));
         for (const Unsaved& note : notes) {
             find.bind(1, note.section);
-            if (!find.step()) {
+            if (find.step())
+                found.append({find.columnInt64(0), note});
+            else
                 missing.append(note);
-            } else {
-                const Recordset::Bookmark record = find.columnInt64(0);
-                const auto kept = m_kept.find(record);
-                if (kept == m_kept.end())
-                    m_kept.insert(record, note);
-                else if (kept->text != note.text)
-                    // Two runs each left a note for this section: neither is dropped.
-                    kept->text = joinedNotes(kept->text, note.text);
-            }
             find.reset();
         }
     } catch (const std::exception& e) {
         m_ui.message(notSavedMessage(errorText(e)), MsgIcon::Exclamation);
-        return notes;
+        return std::nullopt;
+    }
+    for (const auto& [record, note] : found) {
+        const auto kept = m_kept.find(record);
+        if (kept == m_kept.end())
+            m_kept.insert(record, note);
+        else if (kept->text != note.text)
+            // Two runs each left a note for this section: neither is dropped.
+            kept->text = joinedNotes(kept->text, note.text);
     }
     const QString failure = writeKept();
     if (!failure.isEmpty())

@@ -73,8 +73,9 @@ public:
     QList<Unsaved> writeAll(QString* reason = nullptr);
     // Notes of an earlier run, to be written now as kept notes (by section ID). Returns those
     // whose section the book does not have; a refusal is told, and the rest stay kept. Two
-    // notes for one section are kept joined.
-    QList<Unsaved> takeUnsaved(const QList<Unsaved>& notes);
+    // notes for one section are kept joined. Nothing, and nothing taken, when the book cannot
+    // be read (told).
+    std::optional<QList<Unsaved>> takeUnsaved(const QList<Unsaved>& notes);
 
 signals:
     // The box must show this text (a new record's note, or the one space of the rule).

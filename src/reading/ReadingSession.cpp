@@ -477,7 +477,10 @@ void ReadingSession::offerUnsavedNotes() {
                   .arg(file);
     if (m_ui.message(question, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::No)
         return;
-    const QList<NoteBinding::Unsaved> missing = m_notes.takeUnsaved(offered);
+    const std::optional<QList<NoteBinding::Unsaved>> lacking = m_notes.takeUnsaved(offered);
+    if (!lacking)
+        return; // told; they stay in the file
+    const QList<NoteBinding::Unsaved>& missing = *lacking;
     // The notes taken are this run's now: those written leave the file, the others stay in it
     // until they are written or the run ends.
     for (const NoteBinding::Unsaved& note : offered) {

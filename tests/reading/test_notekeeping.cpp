@@ -77,6 +77,7 @@ private slots:
     void fileThatCannotBeWrittenLeavesTheTextOnStandardError();
     void nextStartOffersTheKeptNotes();
     void twoRunsKeptANoteForOneSection();
+    void keptNotesOfABookThatCannotBeRead();
     void changedInTheBookMeanwhile_data();
     void changedInTheBookMeanwhile();
     void endWhileAskingWhichNoteToKeep();
@@ -298,6 +299,27 @@ void NoteKeepingTest::twoRunsKeptANoteForOneSection() {
     session = reopen();
     QCOMPARE(storedNote(1010), QVariant("from the first run\r\n\r\nfrom the second run"));
     QVERIFY(!QFile::exists(unsavedNotesPath()));
+}
+
+// Another program takes the book for itself between its opening and the offer: the notes stay
+// in the file, and nobody is told that their sections are missing.
+void NoteKeepingTest::keptNotesOfABookThatCannotBeRead() {
+    writeBook(firstCandidateBookPath(), simpleSections(3));
+    const UnsavedNote kept{bookIdentity(firstCandidateBookPath()), 1010, QString(), "kept"};
+    QVERIFY(updateUnsavedNotes(unsavedNotesPath(), {}, {kept}).isEmpty());
+    session = std::make_unique<ReadingSession>(*scriptedUi, preferences);
+    session->setBook(std::make_unique<BookDatabase>(firstCandidateBookPath()));
+    session->openWholeBook();
+    auto other = otherProgram();
+    other->exec("BEGIN EXCLUSIVE");
+    session->offerUnsavedNotes();
+    other->exec("ROLLBACK");
+    QVERIFY(!scriptedUi->messages.isEmpty());
+    QCOMPARE(scriptedUi->messages.last().text,
+             QString("Your note could not be saved:\r\n\r\ndatabase is locked"));
+    session->finish();
+    QCOMPARE(storedNote(1010), QVariant(QString()));
+    QCOMPARE(readUnsavedNotes(unsavedNotesPath()), QList<UnsavedNote>{kept});
 }
 
 void NoteKeepingTest::changedInTheBookMeanwhile_data() {
