@@ -57,6 +57,10 @@ const QString QueryJoins[6] = {"AND", "OR", "AND", "AND", "AND", "AND"};
 
 constexpr double OneFrameMs = 16.0;
 
+// A find next as an anchor runs it: SQLite's own LIKE, from the section after the current one.
+const QString NextLikeSql = QStringLiteral("SELECT rowid FROM tblMain WHERE rowid > ? AND "
+                                           "(\"body\" LIKE ?) ORDER BY rowid LIMIT 1");
+
 double median(std::vector<double> values) {
     if (values.empty())
         return 0;
@@ -170,13 +174,11 @@ int measureBook(const QString& book, int runs) {
     if (rs.noMatch() || rs.field("ID").toLongLong() != facts.lastId)
         std::fprintf(stderr, "the find ignoring accents did not reach the last section\n");
     program.database().setIgnoreAccents(false);
-    const QString likeSql = QStringLiteral("SELECT rowid FROM tblMain WHERE rowid > ? AND "
-                                           "(\"body\" LIKE ?) ORDER BY rowid LIMIT 1");
     const std::vector<QVariant> likeParams{QVariant(facts.firstRowid),
                                            QVariant(QLatin1Char('%') + planted + '%')};
     put("find-next-sqlite-like",
         medianMs(
-            runs, [] {}, [&] { sqliteRowids(plain, likeSql, likeParams); }));
+            runs, [] {}, [&] { sqliteRowids(plain, NextLikeSql, likeParams); }));
 
     // A query of three terms: the record source becomes the SELECT text and is re-read.
     const QString query = queryStatement(QueryTerms, QueryJoins);
@@ -238,6 +240,38 @@ const QString MissText = QStringLiteral("the and");
 constexpr int TypingMs = 1000; // the reader types the find a second after the first page
 constexpr int GoToPage = 269;
 
+// A word in most stretches of the book, whose next match is usually a few sections on.
+const QString CommonWord = QStringLiteral("lord");
+
+// Find Next of the common word pressed again and again from the book's start, in a program
+// whose background read is in; each press beside the anchor from the same section. Prints
+// the medians and whether every press landed where the anchor did.
+void measureCommonFindNext(ProgramWindows& program, const QString& book, int presses) {
+    program.waitForBackgroundRead();
+    Recordset rs(&program.database());
+    rs.refresh();
+    rs.moveFirst();
+    SqliteDatabase plain(book, SqliteDatabase::Mode::ReadOnly);
+    const QString criteria = findCriteria(CommonWord);
+    const QVariant pattern(QLatin1Char('%') + CommonWord + '%');
+    std::vector<double> times, anchors;
+    bool agree = true;
+    for (int i = 0; i < presses && agree; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const std::vector<qint64> next =
+            sqliteRowids(plain, NextLikeSql, {QVariant(rs.bookmark()), pattern});
+        anchors.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        rs.findNext(criteria);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        agree = !rs.noMatch() && next.size() == 1 && next[0] == rs.bookmark();
+    }
+    put("press", median(times));
+    put("anchor", median(anchors));
+    put("agree", agree ? 1 : 0);
+}
+
 void putOutcome(const char* name, const ProgramWindows::Outcome& outcome) {
     put(name, outcome.ms);
     std::printf("landed %s %lld %d\n", name, static_cast<long long>(outcome.id),
@@ -245,7 +279,7 @@ void putOutcome(const char* name, const ProgramWindows::Outcome& outcome) {
     std::fflush(stdout);
 }
 
-int measureRow(const QString& kind, const QString& book) {
+int measureRow(const QString& kind, const QString& book, int runs) {
     const QString planted = QString::fromLatin1(PlantedWord);
     ProgramWindows program(book);
     program.waitForFirstPaint();
@@ -276,6 +310,8 @@ int measureRow(const QString& kind, const QString& book) {
         program.session().returnToWholeBook();
         QApplication::processEvents();
         putOutcome("goto-again", goTo());
+    } else if (kind == "find-next-common") {
+        measureCommonFindNext(program, book, runs);
     } else if (kind == "open") {
         // An earlier run on the book: it reads the book and keeps what it read.
         program.waitForBackgroundRead();
@@ -475,8 +511,6 @@ int runBenchmark(int runs) {
 
     // The anchors' statements: one pass of SQLite's LIKE from the first section, as a find
     // next goes; the query's terms; the first section on a page by a statement that stops early.
-    const QString likeSql = QStringLiteral("SELECT rowid FROM tblMain WHERE rowid > ? AND "
-                                           "(\"body\" LIKE ?) ORDER BY rowid LIMIT 1");
     const auto likeParams = [](const BookFacts& facts, const QString& text) {
         return std::vector<QVariant>{QVariant(facts.firstRowid),
                                      QVariant(QLatin1Char('%') + text + '%')};
@@ -525,6 +559,12 @@ int runBenchmark(int runs) {
             std::fprintf(stderr, "the run that opens a book first failed\n");
             return 1;
         }
+    // Find Next of a common word in a warm program on the largest book, once it has been opened.
+    const ChildRun commonNext = runChild(
+        {self, "--row", "find-next-common", hundred, "--runs", QString::number(runs * 10)});
+    const QMap<QString, double> common3m = measuresOf(commonNext);
+    if (!commonNext.ok || common3m["agree"] != 1)
+        complain("a find next of a common word did not land where SQLite's LIKE did", hundred);
     const auto readyMs = [](const ChildRun& run) {
         const qint64 ns = reportedNs(run, "ready");
         return ns < 0 ? -1.0 : double(ns - run.startNs) / 1e6;
@@ -539,13 +579,13 @@ int runBenchmark(int runs) {
             if (landingOf(hit, "find").id != sized.facts.lastId)
                 complain("the first find did not reach the last section", sized.book);
             sized.hit.add(measuresOf(hit)["find"],
-                          sqliteMs(sized.book, likeSql, likeParams(sized.facts, PlantedWord)));
+                          sqliteMs(sized.book, NextLikeSql, likeParams(sized.facts, PlantedWord)));
 
             const ChildRun miss = runChild({self, "--row", "find-miss", sized.book});
             if (!landingOf(miss, "find").message || !landingOf(miss, "later").message)
                 complain("the find of \"the and\" did not fail", sized.book);
             const double missAnchor =
-                sqliteMs(sized.book, likeSql, likeParams(sized.facts, MissText));
+                sqliteMs(sized.book, NextLikeSql, likeParams(sized.facts, MissText));
             sized.miss.add(measuresOf(miss)["find"], missAnchor);
             if (sized.book == repeated)
                 laterMiss311k.add(measuresOf(miss)["later"], missAnchor);
@@ -559,7 +599,7 @@ int runBenchmark(int runs) {
             if (landingOf(fresh, "find").id != sized.facts.lastId)
                 complain("the find on a new book did not reach the last section", sized.book);
             sized.fresh.add(measuresOf(fresh)["find"],
-                            sqliteMs(sized.book, likeSql, likeParams(sized.facts, PlantedWord)));
+                            sqliteMs(sized.book, NextLikeSql, likeParams(sized.facts, PlantedWord)));
 
             const ChildRun goTo = runChild({self, "--row", "goto-page", sized.book});
             if (landingOf(goTo, "goto").id != sized.pageId ||
@@ -651,6 +691,7 @@ int runBenchmark(int runs) {
     row("find-next-later-31k-accents", m31k["find-next-accents"], "find-next-later-31k",
         m31k["find-next"]);
     row("find-next-later-311k", m311k["find-next"], "one-frame", OneFrameMs);
+    row("find-next-common-later-3m", common3m["press"], "sqlite-like", common3m["anchor"]);
     row("query-later-31k", m31k["query"], "sqlite-like", m31k["query-sqlite-like"]);
     row("goto-id-311k", m311k["goto-id"], "sqlite-indexed", m311k["sqlite-indexed"]);
     row("goto-page-later-311k", m311k["goto-page"], "sqlite-indexed", m311k["sqlite-indexed"]);
@@ -691,7 +732,8 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         QApplication::setApplicationName("mirval");
         try {
-            return rowKind.isEmpty() ? measureBook(measure, runs) : measureRow(rowKind, measure);
+            return rowKind.isEmpty() ? measureBook(measure, runs)
+                                      : measureRow(rowKind, measure, runs);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;

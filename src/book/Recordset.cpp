@@ -508,6 +508,18 @@ long long Recordset::findThroughFilter(const JetCondition& condition, bool forwa
     const std::shared_ptr<const TextFilter> filter = m_database->textFilter();
     if (!filter)
         return findInEngine(condition, forward, from);
+    // The next few blocks first, from the bits alone: a common word's next match usually lies
+    // there, found long before a pass over the whole kept text would have ended.
+    const TextFilter::Stretch near = filter->stretch(literals, from, forward, ShortLookBlocks);
+    const long long nearby =
+        near.candidates.empty() ? -1 : findInRanges(condition, forward, from, near.candidates);
+    if (nearby >= 0)
+        return nearby;
+    if (near.end) {
+        if (*near.end == (forward ? Most : Least))
+            return -1;
+        from = near.end; // on from beyond the stretch
+    }
     const TextFilter::Blocks blocks = filter->candidates(literals, true);
     if (TextFilter::share(blocks) > MostFilteredShare)
         return findInEngine(condition, forward, from);

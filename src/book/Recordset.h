@@ -35,6 +35,9 @@ class Recordset : public QObject {
     Q_OBJECT
 public:
     using Bookmark = qint64; // the rowid of a record
+    // The blocks of the book's text filter that a find of text looks at first, beyond the
+    // current record, before it reads the whole kept text.
+    static constexpr int ShortLookBlocks = 32;
 
     explicit Recordset(BookDatabase* database = nullptr, QObject* parent = nullptr);
     ~Recordset() override;

@@ -268,25 +268,100 @@ std::optional<TextFilter::Blocks> TextFilter::partTextCandidates(size_t p,
     return found;
 }
 
-TextFilter::Blocks TextFilter::bitCandidates(const std::vector<std::string>& literals) const {
-    constexpr int bits = log2(BlockBits);
+namespace {
+// The bits that a block holding every literal has set.
+std::vector<quint32> literalBits(const std::vector<std::string>& literals, int bits) {
     std::vector<quint32> wanted;
     for (const std::string& literal : literals) {
         const auto* p = reinterpret_cast<const unsigned char*>(literal.data());
         for (size_t i = 0; i + 3 <= literal.size(); ++i)
             wanted.push_back(trigramBit(p + i, bits));
     }
+    return wanted;
+}
+
+bool holdsBits(const quint64* block, const std::vector<quint32>& wanted) {
+    return std::all_of(wanted.begin(), wanted.end(), [block](quint32 bit) {
+        return (block[bit / 64] & (quint64(1) << (bit % 64))) != 0;
+    });
+}
+} // namespace
+
+TextFilter::Blocks TextFilter::bitCandidates(const std::vector<std::string>& literals) const {
+    const std::vector<quint32> wanted = literalBits(literals, log2(BlockBits));
     Blocks possible(m_firstRowid.size(), true);
     size_t b = 0;
     for (const LargeVector<quint64>& part : m_bits)
         for (const quint64* block = part.data(); block != part.data() + part.size();
              block += BlockWords, ++b)
-            for (quint32 bit : wanted)
-                if (!(block[bit / 64] & (quint64(1) << (bit % 64)))) {
-                    possible[b] = false;
-                    break;
-                }
+            possible[b] = holdsBits(block, wanted);
     return possible;
+}
+
+const quint64* TextFilter::blockBits(size_t block) const {
+    for (const LargeVector<quint64>& part : m_bits) {
+        const size_t count = part.size() / BlockWords;
+        if (block < count)
+            return part.data() + block * BlockWords;
+        block -= count;
+    }
+    return nullptr;
+}
+
+std::pair<qint64, qint64> TextFilter::blockRowids(size_t block) const {
+    return {m_firstRowid[block],
+            block + 1 < m_firstRowid.size() ? m_firstRowid[block + 1] - 1 : m_lastRowid};
+}
+
+TextFilter::Stretch TextFilter::stretch(const std::vector<std::string>& literals,
+                                        std::optional<qint64> from, bool forward,
+                                        int blocks) const {
+    constexpr qint64 Least = std::numeric_limits<qint64>::min();
+    constexpr qint64 Most = std::numeric_limits<qint64>::max();
+    Stretch out;
+    const size_t count = m_firstRowid.size();
+    if (count == 0 || blocks < 1)
+        return out;
+    if (from && *from == (forward ? Most : Least)) {
+        out.end = *from; // nothing lies beyond
+        return out;
+    }
+    // The first rowid beyond `from`, and the block that holds it (or the nearest before it).
+    const qint64 start = from ? (forward ? *from + 1 : *from - 1) : (forward ? Least : Most);
+    const size_t after = size_t(
+        std::upper_bound(m_firstRowid.begin(), m_firstRowid.end(), start) - m_firstRowid.begin());
+    if (!forward && after == 0) {
+        out.end = Least; // no block begins before it
+        return out;
+    }
+    const std::vector<quint32> wanted = literalBits(literals, log2(BlockBits));
+    const size_t first = after == 0 ? 0 : after - 1;
+    const size_t steps = forward ? std::min(count - first, size_t(blocks))
+                                 : std::min(first + 1, size_t(blocks));
+    for (size_t k = 0; k < steps; ++k) {
+        const size_t b = forward ? first + k : first - k;
+        if (!holdsBits(blockBits(b), wanted))
+            continue;
+        auto [low, high] = blockRowids(b);
+        if (forward)
+            low = std::max(low, start);
+        else
+            high = std::min(high, start);
+        if (low > high)
+            continue;
+        if (!out.candidates.empty() && forward && out.candidates.back().second + 1 == low)
+            out.candidates.back().second = high;
+        else if (!out.candidates.empty() && !forward && out.candidates.back().first - 1 == high)
+            out.candidates.back().first = low;
+        else
+            out.candidates.emplace_back(low, high);
+    }
+    const size_t last = forward ? first + steps - 1 : first + 1 - steps;
+    if (forward)
+        out.end = last + 1 < count ? m_firstRowid[last + 1] - 1 : Most;
+    else
+        out.end = last > 0 ? m_firstRowid[last] : Least;
+    return out;
 }
 
 std::vector<std::pair<qint64, qint64>> TextFilter::ranges(const Blocks& blocks) const {
@@ -295,8 +370,7 @@ std::vector<std::pair<qint64, qint64>> TextFilter::ranges(const Blocks& blocks) 
     for (size_t b = 0; b < count; ++b) {
         if (!blocks[b])
             continue;
-        const qint64 first = m_firstRowid[b];
-        const qint64 last = b + 1 < m_firstRowid.size() ? m_firstRowid[b + 1] - 1 : m_lastRowid;
+        const auto [first, last] = blockRowids(b);
         if (!out.empty() && out.back().second + 1 == first)
             out.back().second = last;
         else

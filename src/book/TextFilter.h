@@ -65,6 +65,18 @@ public:
         return ranges(candidates(literals));
     }
 
+    // The first `blocks` blocks that a search beyond the rowid `from` meets, in its direction
+    // (from the book's start or end without `from`), from the bits alone: the rowid ranges of
+    // those that may hold every literal, beyond `from` and in the order of the search, and the
+    // last rowid the stretch covers (the least or greatest rowid there can be where it reaches
+    // the book's end; none where it covers nothing).
+    struct Stretch {
+        std::vector<std::pair<qint64, qint64>> candidates;
+        std::optional<qint64> end;
+    };
+    Stretch stretch(const std::vector<std::string>& literals, std::optional<qint64> from,
+                    bool forward, int blocks) const;
+
 private:
     static constexpr int BlockBits = 1024;
     static constexpr int BlockWords = BlockBits / 64;
@@ -76,6 +88,9 @@ private:
     struct Text;
     std::vector<std::unique_ptr<Text>> m_texts; // none, or one for each part
     Blocks bitCandidates(const std::vector<std::string>& literals) const;
+    const quint64* blockBits(size_t block) const;
+    // The rowids of a block, first and last.
+    std::pair<qint64, qint64> blockRowids(size_t block) const;
     void textCandidates(const std::string& literal, Blocks& blocks) const;
     std::optional<Blocks> partTextCandidates(size_t part, const std::string& literal) const;
     qint64 m_lastRowid = 0;
