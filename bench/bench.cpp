@@ -13,8 +13,10 @@
 // rows start with a cache folder of their own, empty: no run has kept anything for the book;
 // the others meet the index that an earlier run on the book kept, as a reader does. The `-later` rows and the others time a warm program: a child process per book
 // (`--measure BOOK`) starts the program, lets it read what it reads in the background, and
-// repeats each measure. Start-up is timed from the start of a child process to its first paint
-// (and to a key handled after it), for the program and for an empty Qt Widgets window alike.
+// repeats each measure (`find-next-common-later-3m`: a child of its own, `--row
+// find-next-common`, on the largest book once it has been opened). Start-up is timed from the
+// start of a child process to its first paint (and to a key handled after it), for the program
+// and for an empty Qt Widgets window alike.
 //
 // Everything runs on the offscreen platform (unless QT_QPA_PLATFORM says otherwise) with a
 // temporary home, so the reader's own settings and books are not touched.
@@ -598,8 +600,9 @@ int runBenchmark(int runs) {
             qputenv("XDG_CACHE_HOME", cache);
             if (landingOf(fresh, "find").id != sized.facts.lastId)
                 complain("the find on a new book did not reach the last section", sized.book);
-            sized.fresh.add(measuresOf(fresh)["find"],
-                            sqliteMs(sized.book, NextLikeSql, likeParams(sized.facts, PlantedWord)));
+            sized.fresh.add(
+                measuresOf(fresh)["find"],
+                sqliteMs(sized.book, NextLikeSql, likeParams(sized.facts, PlantedWord)));
 
             const ChildRun goTo = runChild({self, "--row", "goto-page", sized.book});
             if (landingOf(goTo, "goto").id != sized.pageId ||
@@ -733,7 +736,7 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName("mirval");
         try {
             return rowKind.isEmpty() ? measureBook(measure, runs)
-                                      : measureRow(rowKind, measure, runs);
+                                     : measureRow(rowKind, measure, runs);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;

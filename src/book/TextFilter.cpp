@@ -328,16 +328,16 @@ TextFilter::Stretch TextFilter::stretch(const std::vector<std::string>& literals
     }
     // The first rowid beyond `from`, and the block that holds it (or the nearest before it).
     const qint64 start = from ? (forward ? *from + 1 : *from - 1) : (forward ? Least : Most);
-    const size_t after = size_t(
-        std::upper_bound(m_firstRowid.begin(), m_firstRowid.end(), start) - m_firstRowid.begin());
+    const size_t after = size_t(std::upper_bound(m_firstRowid.begin(), m_firstRowid.end(), start) -
+                                m_firstRowid.begin());
     if (!forward && after == 0) {
         out.end = Least; // no block begins before it
         return out;
     }
     const std::vector<quint32> wanted = literalBits(literals, log2(BlockBits));
     const size_t first = after == 0 ? 0 : after - 1;
-    const size_t steps = forward ? std::min(count - first, size_t(blocks))
-                                 : std::min(first + 1, size_t(blocks));
+    const size_t steps =
+        forward ? std::min(count - first, size_t(blocks)) : std::min(first + 1, size_t(blocks));
     for (size_t k = 0; k < steps; ++k) {
         const size_t b = forward ? first + k : first - k;
         if (!holdsBits(blockBits(b), wanted))

@@ -19,8 +19,14 @@ namespace {
 QStringList bodies() {
     QStringList list;
     for (int i = 0; i < 400; ++i) {
+        // About a third of a block each: the rare words lie farther apart than the stretch that
+        // a find looks at first.
         QString body = QStringLiteral("Section %1 tells of the land and the people in it, of the "
-                                      "road and the river. ")
+                                      "road and the river. It tells of the hills, the vineyards, "
+                                      "the apple trees, the wells of water and the flocks that fed "
+                                      "beside them in the long days of summer, of bread and wine "
+                                      "at the gate, of the watchman upon the wall by night, of a "
+                                      "journey to a far country, and of the return home. ")
                            .arg(i);
         if (i == 3 || i == 250)
             body += QStringLiteral("Zyzzogeton");
@@ -64,6 +70,8 @@ private slots:
     void followsAnotherBook();
     void invalidPatternIsStillReported();
     void textReadInPartsRulesOutTheSameSections();
+    void shortLookHandsOverAtItsEnd_data();
+    void shortLookHandsOverAtItsEnd();
 
 private:
     // The filter and the page index of the book as it is now have been read.
@@ -91,41 +99,65 @@ void TextFilterTest::init() {
 void TextFilterTest::findsAgreeWithAPlainScan_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("throughFilter"); // else before the filter has been read
+    QTest::addColumn<QString>("within");     // the query's body pattern; empty: the whole book
+    const QString book;
     for (const bool filter : {true, false}) {
         const char* way = filter ? "filter" : "engine";
-        QTest::addRow("planted word, %s", way) << "*zyzzogeton*" << filter;
-        QTest::addRow("planted word, upper case, %s", way) << "*ZYZZOGETON*" << filter;
-        QTest::addRow("word in every section, %s", way) << "*river*" << filter;
-        QTest::addRow("accents, %s", way) << "*écrits*" << filter;
-        QTest::addRow("greek, %s", way) << "*λογοσ*" << filter;
-        QTest::addRow("sharp s, %s", way) << "*straße*" << filter;
-        QTest::addRow("kelvin sign, %s", way) << "*kelvin*" << filter;
-        QTest::addRow("nowhere, %s", way) << "*zyzzogetons*" << filter;
+        QTest::addRow("planted word, %s", way) << "*zyzzogeton*" << filter << book;
+        QTest::addRow("planted word, upper case, %s", way) << "*ZYZZOGETON*" << filter << book;
+        QTest::addRow("word in every section, %s", way) << "*river*" << filter << book;
+        QTest::addRow("accents, %s", way) << "*écrits*" << filter << book;
+        QTest::addRow("greek, %s", way) << "*λογοσ*" << filter << book;
+        QTest::addRow("sharp s, %s", way) << "*straße*" << filter << book;
+        QTest::addRow("kelvin sign, %s", way) << "*kelvin*" << filter << book;
+        QTest::addRow("nowhere, %s", way) << "*zyzzogetons*" << filter << book;
         // Common words: the bits let every block through, the kept text decides.
-        QTest::addRow("common words side by side, %s", way) << "*the road and*" << filter;
-        QTest::addRow("common words never side by side, %s", way) << "*the and*" << filter;
-        QTest::addRow("common words across sections, %s", way) << "*river. section*" << filter;
-        QTest::addRow("wildcards between runs, %s", way) << "*zyz?ogeton*" << filter;
-        QTest::addRow("runs in order, %s", way) << "*last*zyzzog*" << filter;
-        QTest::addRow("anchored, %s", way) << "section 25*" << filter;
-        QTest::addRow("short runs only, %s", way) << "*z?z*" << filter;
+        QTest::addRow("common words side by side, %s", way) << "*the road and*" << filter << book;
+        QTest::addRow("common words never side by side, %s", way) << "*the and*" << filter << book;
+        QTest::addRow("common words across sections, %s", way)
+            << "*river. section*" << filter << book;
+        QTest::addRow("wildcards between runs, %s", way) << "*zyz?ogeton*" << filter << book;
+        QTest::addRow("runs in order, %s", way) << "*last*zyzzog*" << filter << book;
+        QTest::addRow("anchored, %s", way) << "section 25*" << filter << book;
+        QTest::addRow("short runs only, %s", way) << "*z?z*" << filter << book;
+        // In a query's set: from its ends the first stretch holds none of its sections, and in a
+        // sparse one no stretch does.
+        const QString middle = QStringLiteral("*section 1?? tells*");
+        QTest::addRow("word in every section, in a query, %s", way)
+            << "*river*" << filter << middle;
+        QTest::addRow("word in every section, in a sparse query, %s", way)
+            << "*river*" << filter << "*zyzzogeton*";
+        QTest::addRow("nowhere, in a query, %s", way) << "*the and*" << filter << middle;
     }
 }
 
 void TextFilterTest::findsAgreeWithAPlainScan() {
     QFETCH(QString, pattern);
     QFETCH(bool, throughFilter);
+    QFETCH(QString, within);
     if (!throughFilter) { // a book just opened
         m_rs.reset();
         m_db = std::make_unique<BookDatabase>(m_dir->filePath("book.mdb"));
         m_rs = std::make_unique<Recordset>(m_db.get());
+        m_rs->refresh();
+    } else {
+        // The planted word's matches lie beyond the stretch a find looks at first.
+        m_rs->findFirst("ID = 1003");
+        const TextFilter::Stretch near =
+            m_db->textFilter()->stretch({}, m_rs->bookmark(), true, Recordset::ShortLookBlocks);
+        m_rs->findFirst("ID = 1120");
+        QVERIFY(near.end && *near.end < m_rs->bookmark());
+    }
+    if (!within.isEmpty()) {
+        m_rs->setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE body LIKE '") + within +
+                              QStringLiteral("'"));
         m_rs->refresh();
     }
     const QString criteria = QStringLiteral("body LIKE '") + pattern + QStringLiteral("'");
     QList<qlonglong> matching;
     const QStringList texts = bodies();
     for (int i = 0; i < texts.size(); ++i)
-        if (jetLike(texts[i], pattern))
+        if (jetLike(texts[i], pattern) && (within.isEmpty() || jetLike(texts[i], within)))
             matching << 1000 + i;
 
     // Forward from the first section, then backward from the last.
@@ -326,6 +358,89 @@ void TextFilterTest::textReadInPartsRulesOutTheSameSections() {
                      literal.c_str());
         QVERIFY2(std::count(blocks.begin(), blocks.end(), true) <= rowids.size(), literal.c_str());
     }
+}
+
+// The stretch a find looks at first ends where the pass over the whole kept text takes over: a
+// match on its last section and one just beyond it are both found, forward and backward. The
+// sections are all of one length, so that the word planted later leaves the blocks as they were.
+void TextFilterTest::shortLookHandsOverAtItsEnd_data() {
+    QTest::addColumn<QString>("planted"); // in place of the dashes of one section
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("ignoreAccents");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("beyond"); // sections beyond the stretch's end
+    struct Word {
+        const char* name;
+        QString planted, pattern;
+        bool ignoreAccents;
+    };
+    const Word words[] = {
+        {"rare word", "zyzzogeton", "*zyzzogeton*", false},
+        // Their letters are in every block: the bits rule nothing out.
+        {"common words", "-the and--", "*the and*", false},
+        {"wildcards", "-the and--", "*th? and*", false},
+        // The filter holds the text without accents, of the same length as the dashes.
+        {"accents ignored", "zyzzogéton", "*zyzzogeton*", true},
+    };
+    for (const Word& word : words)
+        for (const bool forward : {true, false})
+            for (const int beyond : {0, 1})
+                QTest::addRow("%s, %s, %s", word.name, forward ? "forward" : "backward",
+                              beyond ? "just beyond the stretch" : "on its last section")
+                    << word.planted << word.pattern << word.ignoreAccents << forward << beyond;
+}
+
+void TextFilterTest::shortLookHandsOverAtItsEnd() {
+    QFETCH(QString, planted);
+    QFETCH(QString, pattern);
+    QFETCH(bool, ignoreAccents);
+    QFETCH(bool, forward);
+    QFETCH(int, beyond);
+    QList<SectionRow> rows;
+    for (int i = 0; i < 1200; ++i)
+        rows.append({1000 + i,
+                     QStringLiteral("Section %1: the apple and the vine by the river, ----------.")
+                         .arg(i, 4, 10, QChar('0')),
+                     1 + i / 10, QString("R")});
+    BookDatabase book(writeBook(m_dir->filePath("even.mdb"), rows));
+    book.setIgnoreAccents(ignoreAccents);
+    Recordset rs(&book);
+    rs.refresh();
+    book.readInBackground();
+    QTRY_VERIFY(book.textFilter() && book.scan().finished());
+    rs.findFirst(forward ? "ID = 1020" : "ID = 2179");
+    const qint64 from = rs.bookmark();
+    const auto stretchEnd = [&] {
+        return book.textFilter()->stretch({}, from, forward, Recordset::ShortLookBlocks).end;
+    };
+    const std::optional<qint64> end = stretchEnd();
+    QVERIFY(end && qAbs(*end - from) > 100 && qAbs(*end - from) < 1000);
+    const qint64 target = forward ? *end + beyond : *end - beyond;
+
+    // Another program plants the word; once the filter has been read again, the blocks are
+    // those of before.
+    {
+        SqliteDatabase other(book.path(), SqliteDatabase::Mode::ReadWrite);
+        SqliteStatement update(other, "UPDATE tblMain SET body = replace(body, '----------', ?) "
+                                      "WHERE rowid = ?");
+        update.bind(1, planted);
+        update.bind(2, QVariant(target));
+        update.step();
+    }
+    QTRY_VERIFY(book.textFilter() && book.scan().finished());
+    const std::optional<qint64> endAgain = stretchEnd();
+    QVERIFY(endAgain);
+    QCOMPARE(*endAgain, *end);
+
+    rs.setBookmark(from);
+    rs.find(forward ? FindStep::Next : FindStep::Previous,
+            QStringLiteral("body LIKE '") + pattern + QStringLiteral("'"));
+    QVERIFY(!rs.noMatch());
+    QCOMPARE(rs.bookmark(), target);
+    // And from the book's end back, or its start on: the one match.
+    rs.find(forward ? FindStep::Last : FindStep::First,
+            QStringLiteral("body LIKE '") + pattern + QStringLiteral("'"));
+    QCOMPARE(rs.bookmark(), target);
 }
 
 #include "test_textfilter.moc"
