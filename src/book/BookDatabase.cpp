@@ -142,8 +142,25 @@ qint64 singleInteger(SqliteDatabase& db, const char* sql) {
 } // namespace
 
 qint64 BookDatabase::dataVersion() {
-    // Changes whenever another connection commits to the book.
-    return singleInteger(*m_db, "PRAGMA data_version");
+    // Changes whenever another connection commits to the book. Asked before every find.
+    SqliteStatement& select = keptStatement(QStringLiteral("PRAGMA data_version"));
+    const qint64 version = select.step() ? select.columnInt64(0) : 0;
+    select.reset();
+    return version;
+}
+
+SqliteStatement& BookDatabase::keptStatement(const QString& sql) {
+    // A few kinds of find are asked again and again; the others are let go now and then.
+    constexpr size_t MostKept = 32;
+    auto kept = m_keptStatements.find(sql);
+    if (kept == m_keptStatements.end()) {
+        auto statement = std::make_unique<SqliteStatement>(*m_db, sql);
+        if (m_keptStatements.size() >= MostKept)
+            m_keptStatements.clear();
+        kept = m_keptStatements.emplace(sql, std::move(statement)).first;
+    }
+    kept->second->reset();
+    return *kept->second;
 }
 
 std::optional<KeptIndex::Key> BookDatabase::keptRows() {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,6 +75,11 @@ public:
     std::vector<SqliteDatabase*> passConnections(int count);
     int passConnectionsOpen() const { return int(m_passConnections.size()); }
 
+    // A statement on the book's own connection, prepared on first use and kept while the book
+    // is open (for those that every find runs), reset. Each use binds its parameters anew and
+    // resets it when done: a statement left stepping keeps a read of the book open.
+    SqliteStatement& keptStatement(const QString& sql);
+
     // Finds (LIKE) on this book ignore accents and apostrophe styles from now on.
     void setIgnoreAccents(bool ignore) { m_matchOptions.ignoreAccents = ignore; }
     bool ignoresAccents() const { return m_matchOptions.ignoreAccents; }
@@ -100,4 +106,5 @@ private:
     qint64 m_versionAtOpen = -1;
     PassSplit m_passSplit;
     std::vector<std::unique_ptr<SqliteDatabase>> m_passConnections; // point to m_matchOptions
+    std::map<QString, std::unique_ptr<SqliteStatement>> m_keptStatements; // end before m_db
 };

@@ -584,14 +584,18 @@ QString Recordset::findSql(const JetCondition& condition, bool forward) const {
     return sql;
 }
 
+void Recordset::bindFind(SqliteStatement& select, const JetCondition& condition) const {
+    int p = 3;
+    for (const QVariant& v : m_sourceParams)
+        select.bind(p++, v);
+    for (const QVariant& v : condition.params)
+        select.bind(p++, v);
+}
+
 std::unique_ptr<SqliteStatement>
 Recordset::findStatement(SqliteDatabase& db, const JetCondition& condition, bool forward) const {
     auto select = std::make_unique<SqliteStatement>(db, findSql(condition, forward));
-    int p = 3;
-    for (const QVariant& v : m_sourceParams)
-        select->bind(p++, v);
-    for (const QVariant& v : condition.params)
-        select->bind(p++, v);
+    bindFind(*select, condition);
     return select;
 }
 
@@ -619,12 +623,17 @@ long long Recordset::nearestInSet(SqliteStatement& select, qint64 first, qint64 
     return -1;
 }
 
-// One statement, bound again for each range.
+// One statement, bound again for each range: the book's kept one, since a find next is asked
+// again and again.
 long long Recordset::findInRanges(const JetCondition& condition, bool forward,
                                   std::optional<qint64> from,
                                   const std::vector<std::pair<qint64, qint64>>& ranges) {
-    const std::unique_ptr<SqliteStatement> select =
-        findStatement(m_database->sqlite(), condition, forward);
+    SqliteStatement& select = m_database->keptStatement(findSql(condition, forward));
+    const struct Done {
+        SqliteStatement& select;
+        ~Done() { select.reset(); }
+    } done{select};
+    bindFind(select, condition);
     for (auto [first, last] : ranges) {
         // Only what lies beyond the current record.
         if (from) {
@@ -635,7 +644,7 @@ long long Recordset::findInRanges(const JetCondition& condition, bool forward,
             else
                 last = std::min(last, *from - 1);
         }
-        const long long found = nearestInSet(*select, first, last, forward);
+        const long long found = nearestInSet(select, first, last, forward);
         if (found >= 0)
             return found;
     }

@@ -135,6 +135,7 @@ private:
                           const std::vector<SqliteDatabase*>& connections) const;
     // A find's statement on `db`, its two first parameters the range, the others bound.
     QString findSql(const JetCondition& condition, bool forward) const;
+    void bindFind(SqliteStatement& select, const JetCondition& condition) const;
     std::unique_ptr<SqliteStatement>
     findStatement(SqliteDatabase& db, const JetCondition& condition, bool forward) const;
     // The nearest row in [first, last] that the find's statement gives and this set holds (a
