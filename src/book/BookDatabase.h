@@ -106,5 +106,6 @@ private:
     qint64 m_versionAtOpen = -1;
     PassSplit m_passSplit;
     std::vector<std::unique_ptr<SqliteDatabase>> m_passConnections; // point to m_matchOptions
-    std::map<QString, std::unique_ptr<SqliteStatement>> m_keptStatements; // end before m_db
+    // Finalized before the connection closes.
+    std::map<QString, std::unique_ptr<SqliteStatement>> m_keptStatements;
 };
