@@ -342,6 +342,9 @@ void Recordset::find(const QString& criteria, int direction, bool fromCurrent) {
     long long found = -1;
     if (!nothing) {
         try {
+            // One read of the book for the whole find: the look for changes by another program
+            // and the find's own statements.
+            const ReadTransaction read(m_database->sqlite());
             const std::optional<qint64> page = pageCriteria(condition);
             const std::optional<std::vector<std::string>> literals = bodyLiterals(condition);
             if (page && forward && !from)
