@@ -75,9 +75,9 @@ public:
     std::vector<SqliteDatabase*> passConnections(int count);
     int passConnectionsOpen() const { return int(m_passConnections.size()); }
 
-    // A statement on the book's own connection, prepared on first use and kept while the book
-    // is open (for those that every find runs), reset. Each use binds its parameters anew and
-    // resets it when done: a statement left stepping keeps a read of the book open.
+    // A statement on the book's own connection, ready to be bound and stepped: prepared on
+    // first use and kept while the book is open, for those that every find runs. A use resets
+    // it when done: a statement left stepping keeps a read of the book open.
     SqliteStatement& keptStatement(const QString& sql);
 
     // Finds (LIKE) on this book ignore accents and apostrophe styles from now on.

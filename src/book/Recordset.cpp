@@ -529,7 +529,6 @@ long long Recordset::findThroughFilter(const JetCondition& condition, bool forwa
     std::vector<std::pair<qint64, qint64>> ranges = filter->ranges(blocks);
     if (!forward)
         std::reverse(ranges.begin(), ranges.end());
-    ReadTransaction transaction(m_database->sqlite());
     return findInRanges(condition, forward, from, ranges);
 }
 
