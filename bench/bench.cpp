@@ -11,7 +11,8 @@
 // meets in a program just started: each run is a process of its own (the operating system's
 // page cache stays warm), and each is followed by its anchor in the same run. The `-new-book`
 // rows start with a cache folder of their own, empty: no run has kept anything for the book;
-// the others meet the index that an earlier run on the book kept, as a reader does. The `-later` rows and the others time a warm program: a child process per book
+// the others meet the index that an earlier run on the book kept, as a reader does. The `-later`
+// rows and the others time a warm program: a child process per book
 // (`--measure BOOK`) starts the program, lets it read what it reads in the background, and
 // repeats each measure (`find-next-common-later-3m`: a child of its own, `--row
 // find-next-common`, on the largest book once it has been opened). Start-up is timed from the
@@ -125,7 +126,9 @@ void measureFindAll(BookDatabase& database, const QString& book, int runs) {
     FindAllSearch search(book);
     FindAllResults results;
     QObject::connect(&search, &FindAllSearch::found, &results,
-                     [&results](const QList<qint64>& rowids) { results.append(rowids); });
+                     [&results](const QList<qint64>& rowids, const QStringList& lines) {
+                         results.append(rowids, lines);
+                     });
     const auto firstLines = [&] {
         results.reset(&database.sqlite(), text, false);
         search.start({text, false, QStringLiteral("tblMain"), database.textFilter()});

@@ -3,6 +3,8 @@
 #include "book/SearchFolding.h"
 #include "platform/Sqlite.h"
 
+#include <algorithm>
+
 namespace {
 // A line holds no line break.
 QString oneLine(QString text) {
@@ -57,12 +59,14 @@ void FindAllResults::reset(SqliteDatabase* book, const QString& text, bool ignor
     endResetModel();
 }
 
-void FindAllResults::append(const QList<qint64>& rowids) {
+void FindAllResults::append(const QList<qint64>& rowids, const QStringList& lines) {
     if (rowids.isEmpty())
         return;
     const int first = int(m_rowids.size());
     beginInsertRows(QModelIndex(), first, first + int(rowids.size()) - 1);
     m_rowids.insert(m_rowids.end(), rowids.cbegin(), rowids.cend());
+    for (int i = 0; i < std::min(lines.size(), rowids.size()); ++i)
+        m_lines.insert(first + i, lines[i]);
     endInsertRows();
 }
 

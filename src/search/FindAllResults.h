@@ -1,11 +1,13 @@
 #pragma once
 // The lines of Find All: one per section found, " Page: " + its page + two blanks + about 70
 // characters of its text around the first match, the match in the middle. Only the sections'
-// rowids are kept; a line is made from the book when the list shows it, so that a text found
-// in most of a large book costs a few bytes a section.
+// rowids are kept, and the first lines, which the search makes as it finds them; any other line
+// is made from the book when the list shows it, so that a text found in most of a large book
+// costs a few bytes a section.
 #include <QAbstractListModel>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -27,7 +29,8 @@ public:
 
     // A new search over this book: the list is emptied.
     void reset(SqliteDatabase* book, const QString& text, bool ignoreAccents);
-    void append(const QList<qint64>& rowids);
+    // More sections; `lines`, where given, are the lines of the first of them, made already.
+    void append(const QList<qint64>& rowids, const QStringList& lines = {});
     qint64 rowidAt(int row) const { return m_rowids[size_t(row)]; }
     const QString& text() const { return m_text; }
     bool ignoresAccents() const { return m_ignoreAccents; }

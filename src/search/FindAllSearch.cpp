@@ -7,6 +7,7 @@
 #include "book/TextFilter.h"
 #include "platform/Sqlite.h"
 #include "reading/SearchText.h"
+#include "search/FindAllResults.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -38,32 +39,59 @@ int progress(void* context) {
     return run->first->load() != run->second ? 1 : 0;
 }
 
-// Where most of the book may hold the text, one pass is quicker than many short ones.
-constexpr double MostFilteredShare = 0.5;
+// The first stretch of the book searched, in blocks of the text filter (about a kilobyte of
+// text each); each next one twice as long, up to the last.
+constexpr int FirstStretch = 256;
+constexpr int LastStretch = 4096;
 
-// The rowid ranges that may hold a section the find matches, in reading order: what the text
-// filter lets through, or the whole book.
-std::vector<std::pair<qint64, qint64>> searchedRanges(const JetCondition& find,
-                                                      const TextFilter* filter) {
-    const std::vector<std::pair<qint64, qint64>> whole{
-        {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}};
-    if (!filter || find.params.size() != 1)
-        return whole;
-    std::vector<std::string> literals;
-    try {
-        // The filter holds the text without accents and apostrophe styles.
-        literals = JetLikePattern(foldForSearch(find.params[0].toString())).literalRuns();
-    } catch (const BookError&) {
-        return whole; // the engine reports the pattern
+using RowidRanges = std::vector<std::pair<qint64, qint64>>;
+
+// The rowid ranges that may hold a section the find matches, in reading order, a stretch of the
+// book at a time: what the text filter lets through, or the whole book. The first stretches are
+// short, so that the first lines wait for no look at the rest of the filter, and a newer search
+// waits for none either. Ranges even where most of a stretch may hold the text: with the one
+// statement for them all, they cost no more than a pass over it.
+class SearchedRanges {
+public:
+    SearchedRanges(const JetCondition& find, const TextFilter* filter) {
+        if (!filter || find.params.size() != 1)
+            return;
+        try {
+            // The filter holds the text without accents and apostrophe styles.
+            m_literals = JetLikePattern(foldForSearch(find.params[0].toString())).literalRuns();
+        } catch (const BookError&) {
+            return; // the engine reports the pattern
+        }
+        if (std::any_of(m_literals.cbegin(), m_literals.cend(),
+                        [](const std::string& run) { return run.size() >= 3; }))
+            m_filter = filter;
     }
-    if (std::none_of(literals.cbegin(), literals.cend(),
-                     [](const std::string& run) { return run.size() >= 3; }))
-        return whole;
-    const TextFilter::Blocks blocks = filter->candidates(literals);
-    if (TextFilter::share(blocks) > MostFilteredShare)
-        return whole;
-    return filter->ranges(blocks);
-}
+
+    // The next ranges to search (perhaps none in a stretch); nothing once the whole book has
+    // been given.
+    std::optional<RowidRanges> next() {
+        if (m_done)
+            return std::nullopt;
+        if (!m_filter) {
+            m_done = true;
+            return RowidRanges{{Least, Most}};
+        }
+        const TextFilter::Stretch stretch = m_filter->stretch(m_literals, m_after, true, m_stretch);
+        m_after = stretch.end;
+        m_stretch = std::min(2 * m_stretch, LastStretch);
+        m_done = !stretch.end || *stretch.end == Most;
+        return stretch.candidates;
+    }
+
+private:
+    static constexpr qint64 Least = std::numeric_limits<qint64>::min();
+    static constexpr qint64 Most = std::numeric_limits<qint64>::max();
+    const TextFilter* m_filter = nullptr; // none: the whole book in one pass
+    std::vector<std::string> m_literals;
+    std::optional<qint64> m_after; // the last rowid given: none at first
+    int m_stretch = FirstStretch;
+    bool m_done = false;
+};
 
 QString describe(const std::exception& e) {
     if (const auto* book = dynamic_cast<const BookError*>(&e))
@@ -105,12 +133,14 @@ FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
                     sql += QLatin1Char('(') + source.sql + QStringLiteral(") AND ");
                 sql += QLatin1Char('(') + find.sql + QStringLiteral(") ORDER BY rowid");
                 sqlite3_progress_handler(w.db->handle(), 4000, progress, &run);
+                SearchedRanges searched(find, request.filter.get());
                 QList<qint64> batch;
+                int handed = 0; // sections handed to the main thread
                 int batchLimit = FirstBatch;
                 QElapsedTimer sincePost;
                 sincePost.start();
                 {
-                    // One read lock for all the ranges; the statement ends first.
+                    // One read lock for all the ranges; the statements end first.
                     w.db->exec(QStringLiteral("BEGIN"));
                     const auto end = qScopeGuard([&w] {
                         try {
@@ -125,27 +155,52 @@ FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
                         select.bind(p++, v);
                     for (const QVariant& v : find.params)
                         select.bind(p++, v);
-                    for (const auto& [first, last] : searchedRanges(find, request.filter.get())) {
-                        select.reset();
-                        select.bind(1, QVariant(first));
-                        select.bind(2, QVariant(last));
-                        while (select.step()) {
-                            batch.append(select.columnInt64(0));
-                            // At once when the first lines are there; then about once a frame.
-                            if (batch.size() >= batchLimit || sincePost.elapsed() >= 16) {
-                                post(generation, [this, batch] { emit found(batch); });
-                                batch.clear();
-                                batchLimit = 1 << 16;
-                                sincePost.restart();
-                            }
+                    // The first lines are made here, where the book is at hand, so that the
+                    // window need not read those sections again.
+                    std::optional<SqliteStatement> readLine;
+                    const auto hand = [&] {
+                        QStringList lines;
+                        for (int i = 0; i < batch.size() && handed + i < FirstBatch; ++i) {
+                            if (!readLine)
+                                readLine.emplace(*w.db, QStringLiteral("SELECT page, body FROM "
+                                                                       "tblMain WHERE rowid = ?"));
+                            readLine->reset();
+                            readLine->bind(1, QVariant(batch[i]));
+                            lines << (readLine->step()
+                                          ? findAllLine(readLine->column(0),
+                                                        readLine->column(1).toString(),
+                                                        request.text, request.ignoreAccents)
+                                          : QString());
                         }
+                        post(generation, [this, batch, lines] { emit found(batch, lines); });
+                        handed += int(batch.size());
+                        batch.clear();
+                    };
+                    while (const std::optional<RowidRanges> ranges = searched.next()) {
                         if (w.wanted.load() != generation)
                             throw SqliteError(QStringLiteral("interrupted"));
+                        for (const auto& [first, last] : *ranges) {
+                            select.reset();
+                            select.bind(1, QVariant(first));
+                            select.bind(2, QVariant(last));
+                            while (select.step()) {
+                                batch.append(select.columnInt64(0));
+                                // At once when the first lines are there; then about once a
+                                // frame.
+                                if (batch.size() >= batchLimit || sincePost.elapsed() >= 16) {
+                                    hand();
+                                    batchLimit = 1 << 16;
+                                    sincePost.restart();
+                                }
+                            }
+                            if (w.wanted.load() != generation)
+                                throw SqliteError(QStringLiteral("interrupted"));
+                        }
                     }
+                    if (!batch.isEmpty())
+                        hand();
                 }
                 sqlite3_progress_handler(w.db->handle(), 0, nullptr, nullptr);
-                if (!batch.isEmpty())
-                    post(generation, [this, batch] { emit found(batch); });
                 post(generation, [this] {
                     m_running = false;
                     emit finished();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -38,8 +39,9 @@ public:
     static constexpr int FirstBatch = 50;
 
 signals:
-    // More sections, by rowid, in reading order.
-    void found(const QList<qint64>& rowids);
+    // More sections, by rowid, in reading order, and the lines of the first of them (of the
+    // first FirstBatch sections of a search).
+    void found(const QList<qint64>& rowids, const QStringList& lines);
     void finished();
     // The search could not run (an unclosed "[" in the text, a book that cannot be read).
     void failed(const QString& reason);

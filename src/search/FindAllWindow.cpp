@@ -177,9 +177,9 @@ void FindAllWindow::search() {
     showCount();
 }
 
-void FindAllWindow::addFound(const QList<qint64>& rowids) {
+void FindAllWindow::addFound(const QList<qint64>& rowids, const QStringList& lines) {
     const bool wasEmpty = m_results->rowCount() == 0;
-    m_results->append(rowids);
+    m_results->append(rowids, lines);
     if (wasEmpty && m_results->rowCount() > 0)
         m_list->setCurrentIndex(m_results->index(0));
     showCount();

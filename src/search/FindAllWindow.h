@@ -37,7 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addFound(const QList<qint64>& rowids);
+    void addFound(const QList<qint64>& rowids, const QStringList& lines);
     void showCount();
 
     ReadingSession& m_session;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 
 namespace {
 const QString LongBody = QString(100, u'a') + " grace " + QString(100, u'b');
@@ -35,6 +36,7 @@ QList<SectionRow> findBook() {
 // What a search finds, once it has finished.
 struct Finds {
     QList<qint64> rowids;
+    QStringList lines; // made by the search, for the first sections
     QString failure;
     int finished = 0;
 };
@@ -42,7 +44,10 @@ struct Finds {
 void searchUntilDone(FindAllSearch& search, const FindAllRequest& request, Finds& finds) {
     QObject context;
     QObject::connect(&search, &FindAllSearch::found, &context,
-                     [&finds](const QList<qint64>& rowids) { finds.rowids += rowids; });
+                     [&finds](const QList<qint64>& rowids, const QStringList& lines) {
+                         finds.rowids += rowids;
+                         finds.lines += lines;
+                     });
     QObject::connect(&search, &FindAllSearch::finished, &context, [&finds] { ++finds.finished; });
     QObject::connect(&search, &FindAllSearch::failed, &context,
                      [&finds](const QString& reason) { finds.failure = reason; });
@@ -69,6 +74,8 @@ private slots:
     void lineShowsTheWordsAroundTheMatch();
     void searchFindsEverySectionInReadingOrder_data();
     void searchFindsEverySectionInReadingOrder();
+    void aLongBookGivesTheSameSectionsAndLinesThroughTheFilter_data();
+    void aLongBookGivesTheSameSectionsAndLinesThroughTheFilter();
     void aMalformedPatternIsReported();
     void aNewerSearchCancelsAnOlderOne();
     void windowListsAsTheReaderTypes();
@@ -162,6 +169,58 @@ void FindAllTest::searchFindsEverySectionInReadingOrder() {
     }
 }
 
+void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::newRow("in every section") << "every" << 6000;
+    QTest::newRow("in every 30th") << "grace" << 200;
+    QTest::newRow("in a few, far apart") << "zyzzogeton" << 3;
+    QTest::newRow("nowhere") << "absent" << 0;
+}
+
+// A book of many blocks of the text filter (the first lines are looked for a stretch at a time,
+// the rest of the book at once): the same sections as a search without the filter, and the
+// first lines as the list makes them from the book.
+void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter() {
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QList<SectionRow> rows;
+    for (int i = 0; i < 6000; ++i) {
+        QString body = QString("Verse %1 of every chapter, where the words run on and on, line "
+                               "upon line, here a little and there a little, until the end of "
+                               "the book is reached at last. ")
+                           .arg(i);
+        if (i % 30 == 7)
+            body += "Grace be with you.";
+        if (i == 5 || i == 2600 || i == 5999)
+            body += "A zyzzogeton.";
+        rows.append({i + 1, body, 1 + i / 20, "Romans"});
+    }
+    const QString path = writeBook(firstCandidateBookPath(), rows);
+    SqliteDatabase db(path, SqliteDatabase::Mode::ReadOnly);
+    // Read in parts, as a large book's filter is.
+    auto parts = std::make_shared<TextFilter>(db, std::numeric_limits<qint64>::min(), 2500);
+    parts->append(TextFilter(db, 2501, std::numeric_limits<qint64>::max()));
+    const std::shared_ptr<const TextFilter> filter = parts;
+    // A few stretches: 800 blocks do not reach the end.
+    QVERIFY(*filter->stretch({}, std::nullopt, true, 800).end < std::numeric_limits<qint64>::max());
+    FindAllSearch search(path);
+    Finds plain, filtered;
+    searchUntilDone(search, {text, false, "tblMain", nullptr}, plain);
+    searchUntilDone(search, {text, false, "tblMain", filter}, filtered);
+    QCOMPARE(plain.rowids.size(), count);
+    QCOMPARE(filtered.rowids, plain.rowids);
+    QCOMPARE(filtered.finished, 1);
+    FindAllResults read;
+    read.reset(&db, text, false);
+    read.append(plain.rowids);
+    QStringList expected;
+    for (int row = 0; row < std::min(count, int(FindAllSearch::FirstBatch)); ++row)
+        expected << read.index(row).data().toString();
+    QCOMPARE(filtered.lines, expected);
+    QCOMPARE(plain.lines, expected);
+}
+
 void FindAllTest::aMalformedPatternIsReported() {
     FindAllSearch search(writeBook(firstCandidateBookPath(), findBook()));
     Finds finds;
@@ -181,6 +240,7 @@ void FindAllTest::aNewerSearchCancelsAnOlderOne() {
     Finds finds;
     searchUntilDone(search, {"odd", false, "tblMain", nullptr}, finds);
     QCOMPARE(finds.rowids, QList<qint64>{20001});
+    QCOMPARE(finds.lines, QStringList{" Page: 269  the last one is odd"});
     QCOMPARE(finds.finished, 1);
 }
 
