@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -311,6 +312,63 @@ const quint64* TextFilter::blockBits(size_t block) const {
 std::pair<qint64, qint64> TextFilter::blockRowids(size_t block) const {
     return {m_firstRowid[block],
             block + 1 < m_firstRowid.size() ? m_firstRowid[block + 1] - 1 : m_lastRowid};
+}
+
+std::vector<std::pair<qint64, qint64>>
+TextFilter::holdingText(const std::vector<std::string>& literals,
+                        std::pair<qint64, qint64> range) const {
+    constexpr size_t MostBlocksRead = 16;
+    const std::vector<std::pair<qint64, qint64>> unchanged{range};
+    if (m_texts.size() != m_bits.size() || m_firstRowid.empty() || range.first > range.second)
+        return unchanged;
+    const auto blockOf = [this](qint64 rowid) {
+        const auto after = std::upper_bound(m_firstRowid.begin(), m_firstRowid.end(), rowid);
+        return after == m_firstRowid.begin() ? size_t(0) : size_t(after - m_firstRowid.begin()) - 1;
+    };
+    size_t b = blockOf(range.first);
+    const size_t last = blockOf(range.second);
+    if (last - b >= MostBlocksRead)
+        return unchanged;
+    std::vector<std::pair<qint64, qint64>> out;
+    std::string text;
+    size_t partStart = 0;
+    for (size_t p = 0; p < m_texts.size() && b <= last; ++p) {
+        const size_t partEnd = partStart + m_bits[p].size() / BlockWords;
+        if (b < partEnd) {
+            // The blocks [b, to) of this part, their text read at once.
+            const Text& kept = *m_texts[p];
+            const size_t to = std::min(last + 1, partEnd);
+            const auto startOf = [&](size_t block) {
+                return block < partEnd ? kept.blockStart[block - partStart] : kept.size;
+            };
+            const qint64 begin = startOf(b);
+            text.resize(size_t(startOf(to) - begin));
+            for (size_t read = 0; read < text.size();) {
+                const ssize_t n = ::pread(kept.fd, text.data() + read, text.size() - read,
+                                          off_t(begin + qint64(read)));
+                if (n <= 0)
+                    return unchanged;
+                read += size_t(n);
+            }
+            for (; b < to; ++b) {
+                const std::string_view block(text.data() + (startOf(b) - begin),
+                                             size_t(startOf(b + 1) - startOf(b)));
+                if (!std::all_of(literals.begin(), literals.end(), [block](const std::string& l) {
+                        return block.find(l) != std::string_view::npos;
+                    }))
+                    continue;
+                auto [low, high] = blockRowids(b);
+                low = std::max(low, range.first);
+                high = std::min(high, range.second);
+                if (!out.empty() && out.back().second + 1 == low)
+                    out.back().second = high;
+                else
+                    out.emplace_back(low, high);
+            }
+        }
+        partStart = partEnd;
+    }
+    return out;
 }
 
 TextFilter::Stretch TextFilter::stretch(const std::vector<std::string>& literals,

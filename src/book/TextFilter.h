@@ -76,6 +76,13 @@ public:
     };
     Stretch stretch(const std::vector<std::string>& literals, std::optional<qint64> from,
                     bool forward, int blocks) const;
+    // Of a rowid range of blocks the bits let through (as stretch() and ranges() give), the
+    // rowid ranges of those whose kept folded text holds every literal: the text of a few blocks
+    // read, cheaper than the engine's reading of their sections. The range as it is where the
+    // text is not kept or cannot be read, or where the range runs over many blocks (a common
+    // word, which most of them hold).
+    std::vector<std::pair<qint64, qint64>> holdingText(const std::vector<std::string>& literals,
+                                                       std::pair<qint64, qint64> range) const;
 
 private:
     static constexpr int BlockBits = 1024;

@@ -83,6 +83,12 @@ public:
         return stretch.candidates;
     }
 
+    // While the first lines are wanted, the parts of a range whose blocks hold the text in the
+    // filter's kept text: the engine then reads few sections before them.
+    RowidRanges holdingText(const std::pair<qint64, qint64>& range) const {
+        return m_filter ? m_filter->holdingText(m_literals, range) : RowidRanges{range};
+    }
+
 private:
     static constexpr qint64 Least = std::numeric_limits<qint64>::min();
     static constexpr qint64 Most = std::numeric_limits<qint64>::max();
@@ -179,18 +185,22 @@ FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
                     while (const std::optional<RowidRanges> ranges = searched.next()) {
                         if (w.wanted.load() != generation)
                             throw SqliteError(QStringLiteral("interrupted"));
-                        for (const auto& [first, last] : *ranges) {
-                            select.reset();
-                            select.bind(1, QVariant(first));
-                            select.bind(2, QVariant(last));
-                            while (select.step()) {
-                                batch.append(select.columnInt64(0));
-                                // At once when the first lines are there; then about once a
-                                // frame.
-                                if (batch.size() >= batchLimit || sincePost.elapsed() >= 16) {
-                                    hand();
-                                    batchLimit = 1 << 16;
-                                    sincePost.restart();
+                        for (const auto& range : *ranges) {
+                            const bool soon = handed + batch.size() < FirstBatch;
+                            for (const auto& [first, last] :
+                                 soon ? searched.holdingText(range) : RowidRanges{range}) {
+                                select.reset();
+                                select.bind(1, QVariant(first));
+                                select.bind(2, QVariant(last));
+                                while (select.step()) {
+                                    batch.append(select.columnInt64(0));
+                                    // At once when the first lines are there; then about once
+                                    // a frame.
+                                    if (batch.size() >= batchLimit || sincePost.elapsed() >= 16) {
+                                        hand();
+                                        batchLimit = 1 << 16;
+                                        sincePost.restart();
+                                    }
                                 }
                             }
                             if (w.wanted.load() != generation)

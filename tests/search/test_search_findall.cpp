@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <limits>
 
@@ -175,12 +176,14 @@ void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter_data() {
     QTest::newRow("in every section") << "every" << 6000;
     QTest::newRow("in every 30th") << "grace" << 200;
     QTest::newRow("in a few, far apart") << "zyzzogeton" << 3;
+    QTest::newRow("in a run across the parts") << "quetzal" << 41;
+    QTest::newRow("with accents ignored") << "cafe" << 2;
     QTest::newRow("nowhere") << "absent" << 0;
 }
 
-// A book of many blocks of the text filter (the first lines are looked for a stretch at a time,
-// the rest of the book at once): the same sections as a search without the filter, and the
-// first lines as the list makes them from the book.
+// A book of many blocks of the text filter (searched a stretch at a time, and for the first
+// lines only where the filter's kept text holds the text): the same sections as a search
+// without the filter, and the first lines as the list makes them from the book.
 void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter() {
     QFETCH(QString, text);
     QFETCH(int, count);
@@ -194,31 +197,44 @@ void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter() {
             body += "Grace be with you.";
         if (i == 5 || i == 2600 || i == 5999)
             body += "A zyzzogeton.";
+        if (i >= 2480 && i <= 2520)
+            body += "A quetzal.";
+        if (i == 100 || i == 4000)
+            body += i == 100 ? "Café." : "CAFE.";
         rows.append({i + 1, body, 1 + i / 20, "Romans"});
     }
     const QString path = writeBook(firstCandidateBookPath(), rows);
     SqliteDatabase db(path, SqliteDatabase::Mode::ReadOnly);
-    // Read in parts, as a large book's filter is.
-    auto parts = std::make_shared<TextFilter>(db, std::numeric_limits<qint64>::min(), 2500);
-    parts->append(TextFilter(db, 2501, std::numeric_limits<qint64>::max()));
-    const std::shared_ptr<const TextFilter> filter = parts;
+    // Read in parts, as a large book's filter is, with its folded text kept and without.
+    constexpr qint64 Least = std::numeric_limits<qint64>::min();
+    constexpr qint64 Most = std::numeric_limits<qint64>::max();
+    QTemporaryDir kept;
+    auto withText = std::make_shared<TextFilter>(db, Least, 2500, nullptr, kept.filePath("0"));
+    withText->append(TextFilter(db, 2501, Most, nullptr, kept.filePath("1")));
+    QVERIFY(withText->keepsText());
+    auto bitsOnly = std::make_shared<TextFilter>(db, Least, 2500);
+    bitsOnly->append(TextFilter(db, 2501, Most));
     // A few stretches: 800 blocks do not reach the end.
-    QVERIFY(*filter->stretch({}, std::nullopt, true, 800).end < std::numeric_limits<qint64>::max());
+    QVERIFY(*bitsOnly->stretch({}, std::nullopt, true, 800).end < Most);
+    const bool ignoreAccents = QTest::currentDataTag() == QLatin1String("with accents ignored");
     FindAllSearch search(path);
-    Finds plain, filtered;
-    searchUntilDone(search, {text, false, "tblMain", nullptr}, plain);
-    searchUntilDone(search, {text, false, "tblMain", filter}, filtered);
+    Finds plain;
+    searchUntilDone(search, {text, ignoreAccents, "tblMain", nullptr}, plain);
     QCOMPARE(plain.rowids.size(), count);
-    QCOMPARE(filtered.rowids, plain.rowids);
-    QCOMPARE(filtered.finished, 1);
     FindAllResults read;
-    read.reset(&db, text, false);
+    read.reset(&db, text, ignoreAccents);
     read.append(plain.rowids);
     QStringList expected;
     for (int row = 0; row < std::min(count, int(FindAllSearch::FirstBatch)); ++row)
         expected << read.index(row).data().toString();
-    QCOMPARE(filtered.lines, expected);
     QCOMPARE(plain.lines, expected);
+    for (const std::shared_ptr<TextFilter>& filter : {bitsOnly, withText}) {
+        Finds filtered;
+        searchUntilDone(search, {text, ignoreAccents, "tblMain", filter}, filtered);
+        QCOMPARE(filtered.rowids, plain.rowids);
+        QCOMPARE(filtered.lines, expected);
+        QCOMPARE(filtered.finished, 1);
+    }
 }
 
 void FindAllTest::aMalformedPatternIsReported() {
