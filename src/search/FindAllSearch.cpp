@@ -129,6 +129,9 @@ FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
                     w.db = std::make_unique<SqliteDatabase>(w.bookPath,
                                                             SqliteDatabase::Mode::ReadOnly);
                     registerJetFunctions(w.db->handle(), &w.options);
+                    // A search reads each section once, and few of them for its first lines: a
+                    // larger cache gained nothing, and would stay in the program's memory.
+                    w.db->exec(QStringLiteral("PRAGMA cache_size = -512"));
                 }
                 w.options.ignoreAccents = request.ignoreAccents;
                 const JetCondition source = parseJetSource(request.recordSource);
