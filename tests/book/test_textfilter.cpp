@@ -72,6 +72,8 @@ private slots:
     void textReadInPartsRulesOutTheSameSections();
     void shortLookHandsOverAtItsEnd_data();
     void shortLookHandsOverAtItsEnd();
+    void aFindLeavesTheBookUnlocked_data();
+    void aFindLeavesTheBookUnlocked();
 
 private:
     // The filter and the page index of the book as it is now have been read.
@@ -441,6 +443,62 @@ void TextFilterTest::shortLookHandsOverAtItsEnd() {
     rs.find(forward ? FindStep::Last : FindStep::First,
             QStringLiteral("body LIKE '") + pattern + QStringLiteral("'"));
     QCOMPARE(rs.bookmark(), target);
+}
+
+// Whatever way a find goes (the first stretch, the kept text, the engine, a page, a query's
+// set) and however it ends, its read of the book and its kept statements end with it: another
+// program can write at once, without waiting for a lock.
+void TextFilterTest::aFindLeavesTheBookUnlocked_data() {
+    QTest::addColumn<QString>("within"); // the query's body pattern; empty: the whole book
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("criteria");
+    QTest::addColumn<bool>("fails"); // the find reports an error
+    const QString book;
+    const int next = int(FindStep::Next), last = int(FindStep::Last);
+    QTest::newRow("match in the first stretch") << book << next << "body LIKE '*river*'" << false;
+    QTest::newRow("match beyond it") << book << next << "body LIKE '*zyzzogeton*'" << false;
+    QTest::newRow("backward") << book << last << "body LIKE '*zyzzogeton*'" << false;
+    QTest::newRow("nowhere") << book << next << "body LIKE '*zyzzogetons*'" << false;
+    QTest::newRow("nowhere, common words") << book << next << "body LIKE '*the and*'" << false;
+    QTest::newRow("a page") << book << int(FindStep::First) << "page = 20" << false;
+    QTest::newRow("by the engine") << book << next << "ID = 1300" << false;
+    QTest::newRow("an unclosed bracket") << book << next << "body LIKE '*[ab*'" << true;
+    QTest::newRow("in a query") << "*section 1?? tells*" << next << "body LIKE '*river*'" << false;
+    QTest::newRow("in a query, nowhere")
+        << "*section 1?? tells*" << last << "body LIKE '*zyzzogeton*'" << false;
+}
+
+void TextFilterTest::aFindLeavesTheBookUnlocked() {
+    QFETCH(QString, within);
+    QFETCH(int, step);
+    QFETCH(QString, criteria);
+    QFETCH(bool, fails);
+    if (!within.isEmpty()) {
+        m_rs->setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE body LIKE '") + within +
+                              QStringLiteral("'"));
+        m_rs->refresh();
+    }
+    m_rs->moveFirst();
+    SqliteDatabase other(m_db->path(), SqliteDatabase::Mode::ReadWrite);
+    other.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    for (int round = 0; round < 2; ++round) { // the second with the statements kept
+        bool failed = false;
+        try {
+            m_rs->find(FindStep(step), criteria);
+        } catch (const BookError&) {
+            failed = true;
+        }
+        QCOMPARE(failed, fails);
+        // The whole file to itself, as a writer's commit needs it; nothing written, so the
+        // filter stays the book's.
+        try {
+            other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            other.exec(QStringLiteral("ROLLBACK"));
+        } catch (const SqliteError& e) {
+            QFAIL(qPrintable(e.description()));
+        }
+        QVERIFY(m_db->textFilter());
+    }
 }
 
 #include "test_textfilter.moc"

@@ -235,6 +235,11 @@ void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter() {
         QCOMPARE(filtered.lines, expected);
         QCOMPARE(filtered.finished, 1);
     }
+    // Its read of the book ended with it: another program can write at once.
+    SqliteDatabase other(path, SqliteDatabase::Mode::ReadWrite);
+    other.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    other.exec(QStringLiteral("ROLLBACK"));
 }
 
 void FindAllTest::aMalformedPatternIsReported() {
