@@ -33,6 +33,21 @@ bool writeAll(int fd, const void* data, size_t bytes) {
     return true;
 }
 
+bool readAllAt(int fd, void* into, size_t bytes, qint64 at) {
+    auto* p = static_cast<char*>(into);
+    while (bytes > 0) {
+        const ssize_t n = ::pread(fd, p, bytes, off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        at += n;
+        bytes -= size_t(n);
+    }
+    return true;
+}
+
 KeptWriter::KeptWriter(const QString& path, const std::atomic<bool>* cancelled)
     : m_path(path), m_cancelled(cancelled), m_sum(SumStart) {
     const QByteArray part = QFile::encodeName(path + QStringLiteral(".part"));

@@ -11,6 +11,9 @@
 
 // Writes all of `bytes` to `fd`, again where a signal cut a write short; false on an error.
 bool writeAll(int fd, const void* data, size_t bytes);
+// Reads `bytes` of `fd` from the offset `at`, again where a signal cut a read short; false on an
+// error or where the file ends before them.
+bool readAllAt(int fd, void* into, size_t bytes, qint64 at);
 
 class KeptWriter {
 public:

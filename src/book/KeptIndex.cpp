@@ -31,17 +31,6 @@ QString hexName(const QString& bookPath) {
     return QStringLiteral("kept-") + QString::fromLatin1(hash.left(16).toHex());
 }
 
-bool readAt(int fd, char* into, qint64 bytes, qint64 at) {
-    qint64 done = 0;
-    while (done < bytes) {
-        const ssize_t n = ::pread(fd, into + done, size_t(bytes - done), off_t(at + done));
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 void append(QByteArray& out, qint64 value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
@@ -73,14 +62,14 @@ std::optional<QByteArray> KeptIndex::bookState(const QString& path) {
     struct stat info {};
     QByteArray header(100, '\0');
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        readAt(fd, header.data(), header.size(), 0) && header.startsWith("SQLite format 3") &&
-        header[18] == 1 && header[19] == 1) { // not WAL
+        readAllAt(fd, header.data(), size_t(header.size()), 0) &&
+        header.startsWith("SQLite format 3") && header[18] == 1 && header[19] == 1) { // not WAL
         const int pageField = (uchar(header[16]) << 8) | uchar(header[17]);
         const qint64 pageSize = pageField == 1 ? 65536 : pageField;
         const qint64 size = info.st_size;
         const qint64 hashed = size <= WholeHashBytes ? size : std::min(size, pageSize);
         QByteArray bytes(int(hashed), '\0');
-        if (hashed > 0 && readAt(fd, bytes.data(), hashed, size - hashed)) {
+        if (hashed > 0 && readAllAt(fd, bytes.data(), size_t(hashed), size - hashed)) {
             QByteArray out;
             append(out, qint64(info.st_dev));
             append(out, qint64(info.st_ino));

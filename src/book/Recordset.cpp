@@ -10,6 +10,7 @@
 #include "platform/Sqlite.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -631,10 +632,7 @@ long long Recordset::findInRanges(const JetCondition& condition, bool forward,
                                   std::optional<qint64> from,
                                   const std::vector<std::pair<qint64, qint64>>& ranges) {
     SqliteStatement& select = m_database->keptStatement(findSql(condition, forward));
-    const struct Done {
-        SqliteStatement& select;
-        ~Done() { select.reset(); }
-    } done{select};
+    const auto done = qScopeGuard([&select] { select.reset(); });
     bindFind(select, condition);
     for (auto [first, last] : ranges) {
         // Only what lies beyond the current record.

@@ -237,14 +237,8 @@ std::optional<TextFilter::Blocks> TextFilter::partTextCandidates(size_t p,
         const size_t length =
             size_t(std::min<qint64>(text.size - at, qint64(TextPieceBytes + literal.size() - 1)));
         piece.resize(length);
-        size_t read = 0;
-        while (read < length) {
-            const ssize_t n =
-                ::pread(text.fd, piece.data() + read, length - read, off_t(at + qint64(read)));
-            if (n <= 0)
-                return std::nullopt;
-            read += size_t(n);
-        }
+        if (!readAllAt(text.fd, piece.data(), length, at))
+            return std::nullopt;
         const size_t starts = std::min(length, TextPieceBytes); // occurrences begin here
         size_t from = 0;
         while (from < starts) {
@@ -309,6 +303,11 @@ const quint64* TextFilter::blockBits(size_t block) const {
     return nullptr;
 }
 
+size_t TextFilter::blockHolding(qint64 rowid) const {
+    const auto after = std::upper_bound(m_firstRowid.begin(), m_firstRowid.end(), rowid);
+    return after == m_firstRowid.begin() ? 0 : size_t(after - m_firstRowid.begin()) - 1;
+}
+
 std::pair<qint64, qint64> TextFilter::blockRowids(size_t block) const {
     return {m_firstRowid[block],
             block + 1 < m_firstRowid.size() ? m_firstRowid[block + 1] - 1 : m_lastRowid};
@@ -321,12 +320,8 @@ TextFilter::holdingText(const std::vector<std::string>& literals,
     const std::vector<std::pair<qint64, qint64>> unchanged{range};
     if (m_texts.size() != m_bits.size() || m_firstRowid.empty() || range.first > range.second)
         return unchanged;
-    const auto blockOf = [this](qint64 rowid) {
-        const auto after = std::upper_bound(m_firstRowid.begin(), m_firstRowid.end(), rowid);
-        return after == m_firstRowid.begin() ? size_t(0) : size_t(after - m_firstRowid.begin()) - 1;
-    };
-    size_t b = blockOf(range.first);
-    const size_t last = blockOf(range.second);
+    size_t b = blockHolding(range.first);
+    const size_t last = blockHolding(range.second);
     if (last - b >= MostBlocksRead)
         return unchanged;
     std::vector<std::pair<qint64, qint64>> out;
@@ -343,13 +338,8 @@ TextFilter::holdingText(const std::vector<std::string>& literals,
             };
             const qint64 begin = startOf(b);
             text.resize(size_t(startOf(to) - begin));
-            for (size_t read = 0; read < text.size();) {
-                const ssize_t n = ::pread(kept.fd, text.data() + read, text.size() - read,
-                                          off_t(begin + qint64(read)));
-                if (n <= 0)
-                    return unchanged;
-                read += size_t(n);
-            }
+            if (!readAllAt(kept.fd, text.data(), text.size(), begin))
+                return unchanged;
             for (; b < to; ++b) {
                 const std::string_view block(text.data() + (startOf(b) - begin),
                                              size_t(startOf(b + 1) - startOf(b)));
@@ -384,16 +374,14 @@ TextFilter::Stretch TextFilter::stretch(const std::vector<std::string>& literals
         out.end = *from; // nothing lies beyond
         return out;
     }
-    // The first rowid beyond `from`, and the block that holds it (or the nearest before it).
+    // The first rowid beyond `from`, and the block that holds it (or the first block).
     const qint64 start = from ? (forward ? *from + 1 : *from - 1) : (forward ? Least : Most);
-    const size_t after = size_t(std::upper_bound(m_firstRowid.begin(), m_firstRowid.end(), start) -
-                                m_firstRowid.begin());
-    if (!forward && after == 0) {
+    if (!forward && start < m_firstRowid[0]) {
         out.end = Least; // no block begins before it
         return out;
     }
     const std::vector<quint32> wanted = literalBits(literals, log2(BlockBits));
-    const size_t first = after == 0 ? 0 : after - 1;
+    const size_t first = blockHolding(start);
     const size_t steps =
         forward ? std::min(count - first, size_t(blocks)) : std::min(first + 1, size_t(blocks));
     for (size_t k = 0; k < steps; ++k) {

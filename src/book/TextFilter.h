@@ -96,6 +96,8 @@ private:
     std::vector<std::unique_ptr<Text>> m_texts; // none, or one for each part
     Blocks bitCandidates(const std::vector<std::string>& literals) const;
     const quint64* blockBits(size_t block) const;
+    // The block that holds the rowid (the first block for a rowid before it).
+    size_t blockHolding(qint64 rowid) const;
     // The rowids of a block, first and last.
     std::pair<qint64, qint64> blockRowids(size_t block) const;
     void textCandidates(const std::string& literal, Blocks& blocks) const;
