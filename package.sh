@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 # dpkg-dev and file let CPack find the libraries the package depends on.
-packages=(g++ cmake qt6-base-dev libsqlite3-dev dpkg-dev file)
+packages=(g++ cmake qt6-base-dev libsqlite3-dev libfontconfig-dev dpkg-dev file)
 # The source text of the sample book that the package ships; Qt's LinguistTools, which compile
 # the translations it ships.
 packages+=(bible-kjv qt6-l10n-tools qt6-tools-dev)

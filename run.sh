@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv)
+packages=(g++ cmake qt6-base-dev libsqlite3-dev libfontconfig-dev bible-kjv)
 # The translations: compiled with Qt's LinguistTools; Qt's own for its dialogs.
 packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-packages=(g++ cmake qt6-base-dev libsqlite3-dev bible-kjv sqlite3 poppler-utils clang libclang-rt-dev)
+packages=(g++ cmake qt6-base-dev libsqlite3-dev libfontconfig-dev bible-kjv sqlite3 poppler-utils clang libclang-rt-dev)
 
 # The desktop tier's virtual screen, window manager, real input, clipboard and window
 # inspection (xprop, xwininfo).

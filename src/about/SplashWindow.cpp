@@ -25,8 +25,9 @@ QPixmap bannerPicture() {
     gradient.setColorAt(1, QColor(120, 160, 255));
     painter.fillRect(banner.rect(), gradient);
     painter.setPen(Qt::white);
-    QFont font("Times New Roman", 12, QFont::Bold);
-    font.setPixelSize(18);
+    // The page's own face and size (unless the reader has chosen another), so that the first
+    // page finds that face loaded.
+    const QFont font("Times New Roman", 12);
     painter.setFont(font);
     painter.drawText(banner.rect().adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      SplashWindow::tr("A study tool for reading one book"));
@@ -91,8 +92,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     CenterForm(this);
 }
 
-void SplashWindow::showPainted(int timeoutMs) {
-    show();
+void SplashWindow::waitUntilPainted(int timeoutMs) {
     if (m_painted)
         return;
     // One pass of the pending events is not enough on X11: the window is exposed only after

@@ -12,10 +12,11 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
-    // Shows the window and returns once it has been painted on the screen (or after
+    // Once the window is shown: returns when it has been painted on the screen (or after
     // `timeoutMs`, should the window system never expose it), so that it shows while the
-    // program goes on loading without coming back to its event loop.
-    void showPainted(int timeoutMs = 2000);
+    // program goes on loading without coming back to its event loop. Between the two the
+    // program builds what needs no book while the window system maps the window.
+    void waitUntilPainted(int timeoutMs = 2000);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

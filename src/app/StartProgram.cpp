@@ -16,13 +16,16 @@ std::unique_ptr<ProgramParts> StartProgram(Ui& ui, const QString& givenBook) {
     Bookmarks bookmarks;
     SettingsStore::load(bookmarks);
     auto splash = std::make_unique<SplashWindow>();
-    splash->showPainted();
+    splash->show();
+    // The main window's controls are built while the window system maps the splash; the book
+    // is opened once the splash is on the screen.
+    auto parts = std::make_unique<ProgramParts>(ui, std::move(preferences), std::move(bookmarks));
+    splash->waitUntilPainted();
 
     // A reader with no book at all starts on the sample book the installation ships.
     if (givenBook.isEmpty() && locateDatabase().isEmpty())
         copySampleBook(sampleBookTemplate());
 
-    auto parts = std::make_unique<ProgramParts>(ui, std::move(preferences), std::move(bookmarks));
     MainWindow& main = parts->window();
     main.setSplashWindow(splash.get());
     const bool loaded = main.loadBook(givenBook);

@@ -9,6 +9,7 @@
 #include "app/StartProgram.h"
 #include "book/DatabaseLocation.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/EarlyLoading.h"
 #include "platform/QtUi.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
         print(refused ? stderr : stdout, command.output);
         return refused ? 2 : 0;
     }
+    EarlyLoading early;
     QApplication app(argc, argv);
     const ProgramTranslations translations;
     QApplication::setApplicationName("mirval");
@@ -57,6 +59,8 @@ int main(int argc, char* argv[]) {
     SingleInstance instance(book());
     if (instance.endsThisStart())
         return instance.endThisStart();
+    // The splash is the first window with text.
+    early.waitForFonts();
     QtUi ui;
     const std::unique_ptr<ProgramParts> program = StartProgram(ui, command.bookPath);
     if (!program)

@@ -1,6 +1,7 @@
 // The window icon is compiled into the program, at the sizes window systems ask for.
 #include "app/ProgramIcon.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
@@ -8,10 +9,28 @@
 class ProgramIconTest : public QObject {
     Q_OBJECT
 private slots:
+    void offeredSizesReadAlone(); // first: once an image is read the usual way, plugins stay
     void drawnAtEverySize();
     void drawnForHighDensityScreens();
     void paintedIntoARectangle();
 };
+
+// A window system asks for each size it is offered (X11 with every window, the splash first):
+// those bitmaps are read alone, in the one format they have, and no image plugin is loaded to
+// be asked whether it reads them.
+void ProgramIconTest::offeredSizesReadAlone() {
+    const QIcon icon = programIcon();
+    for (const QSize& size : icon.availableSizes()) {
+        QCOMPARE(icon.actualSize(size), size);
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), size);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+    }
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("/imageformats/"));
+}
 
 // Every size is drawn from a bitmap of its own; a window system is offered the small ones only
 // (X11 sends each size offered to the window manager with every window).

@@ -192,8 +192,13 @@ def main():
         def window(role, name):
             def look():
                 app.clear_cache()
-                return next((w for w in children(app) if w.get_role_name() == role and
-                             w.get_name().startswith(name)), None)
+                # A window that closes while it is read (the splash, as the main window
+                # loads) is gone from the bus: read the windows again.
+                try:
+                    return next((w for w in children(app) if w.get_role_name() == role and
+                                 w.get_name().startswith(name)), None)
+                except GLib.Error:
+                    return None
             return wait_for(look, f"{role} '{name}'")
 
         failures.check(app.get_name() == "Orrindel",
