@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +37,30 @@ void append(QByteArray& out, qint64 value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// The book's own bytes are read through a descriptor of its file that the process keeps open
+// until it ends. Closing any descriptor of a file drops every POSIX lock the process holds on
+// that file, SQLite's among them: a read of another thread, or a note being written, would be
+// left unguarded against other programs' writes. A name that comes to name another file (a book
+// copied over) gets a descriptor of its own; the old one stays open as well.
+int bookDescriptor(const QString& path, const struct stat& named) {
+    static std::mutex mutex;
+    static std::map<std::pair<dev_t, ino_t>, int> descriptors; // by file, not by name
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto kept = descriptors.find({named.st_dev, named.st_ino});
+    if (kept != descriptors.end())
+        return kept->second;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    // Kept, like every other, even when it turns out to be of no use.
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0)
+        return -1;
+    descriptors.emplace(std::make_pair(opened.st_dev, opened.st_ino), fd);
+    // The name moved on between the two looks: this is no longer the book's file.
+    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino ? fd : -1;
+}
+
 // A journal that holds a write not yet ended or rolled back (its header is not zeroed).
 bool journalPending(const QString& path) {
     const QByteArray name = QFile::encodeName(path + QStringLiteral("-journal"));
@@ -55,13 +81,16 @@ KeptIndex::KeptIndex(const QString& bookPath)
 std::optional<QByteArray> KeptIndex::bookState(const QString& path) {
     if (journalPending(path) || QFileInfo::exists(path + QStringLiteral("-wal")))
         return std::nullopt;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat named {};
+    if (::stat(QFile::encodeName(path).constData(), &named) != 0 || !S_ISREG(named.st_mode))
+        return std::nullopt;
+    const int fd = bookDescriptor(path, named);
     if (fd < 0)
         return std::nullopt;
     std::optional<QByteArray> state;
     struct stat info {};
     QByteArray header(100, '\0');
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+    if (::fstat(fd, &info) == 0 &&
         readAllAt(fd, header.data(), size_t(header.size()), 0) &&
         header.startsWith("SQLite format 3") && header[18] == 1 && header[19] == 1) { // not WAL
         const int pageField = (uchar(header[16]) << 8) | uchar(header[17]);
@@ -80,7 +109,6 @@ std::optional<QByteArray> KeptIndex::bookState(const QString& path) {
             state = out;
         }
     }
-    ::close(fd);
     return state;
 }
 

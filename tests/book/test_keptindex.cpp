@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -50,6 +52,16 @@ void corrupt(const QString& path, bool truncate) {
     QVERIFY(file.seek(file.size() / 2));
     QVERIFY(file.putChar(char(byte ^ 0x5a)));
 }
+// Whether a program of its own (SQLite's shell) could take the book to write it now: the
+// locks of this process hold it off. Connections of one process, and of a process forked from
+// it, see each other's locks inside SQLite, so neither would tell.
+bool anotherProgramCanWrite(const QString& path) {
+    QProcess shell; // its "database is locked" kept out of the test's output
+    shell.start(QStringLiteral("sqlite3"),
+                {QStringLiteral("-bail"), path, QStringLiteral("BEGIN EXCLUSIVE;")});
+    return shell.waitForFinished() && shell.exitStatus() == QProcess::NormalExit &&
+           shell.exitCode() == 0;
+}
 } // namespace
 
 class KeptIndexTest : public QObject {
@@ -64,6 +76,7 @@ private slots:
     void damagedFilesAreIgnored_data();
     void damagedFilesAreIgnored();
     void outdatedFilesAreRemoved();
+    void readingTheBooksStateKeepsItLocked();
 
 private:
     QString bookPath() const { return m_dir->filePath("book.mdb"); }
@@ -265,5 +278,27 @@ void KeptIndexTest::outdatedFilesAreRemoved() {
     QVERIFY(QFileInfo::exists(kept.textPath(made, 0)));
 }
 
+// The book's state is read for the key while this program's connections may be reading the
+// book (the background read, a find) or writing a note: closing a descriptor of the file would
+// drop their locks, and another program could write under them.
+void KeptIndexTest::readingTheBooksStateKeepsItLocked() {
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        QSKIP("SQLite's shell (sqlite3) is not installed");
+    close();
+    SqliteDatabase reader(bookPath(), SqliteDatabase::Mode::ReadOnly);
+    reader.exec(QStringLiteral("BEGIN"));
+    {
+        SqliteStatement count(reader, QStringLiteral("SELECT count(*) FROM tblMain"));
+        QVERIFY(count.step());
+        QVERIFY(!anotherProgramCanWrite(bookPath()));
+        for (int i = 0; i < 2; ++i) // the second time on the descriptor kept
+            QVERIFY(KeptIndex::bookState(bookPath()));
+        QVERIFY(!anotherProgramCanWrite(bookPath()));
+    }
+    reader.exec(QStringLiteral("COMMIT"));
+    QVERIFY(anotherProgramCanWrite(bookPath()));
+}
+
 ORRINDEL_TEST_MAIN(KeptIndexTest)
 #include "test_keptindex.moc"
+
