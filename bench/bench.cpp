@@ -131,7 +131,11 @@ void measureFindAll(BookDatabase& database, const QString& book, int runs) {
                      });
     const auto firstLines = [&] {
         results.reset(&database.sqlite(), text, false);
-        search.start({text, false, QStringLiteral("tblMain"), database.textFilter()});
+        FindAllRequest request;
+        request.text = text;
+        request.recordSource = QStringLiteral("tblMain");
+        request.takeFilterOf(database);
+        search.start(request);
         while (results.rowCount() < FindAllSearch::FirstBatch && search.running())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         for (int row = 0; row < std::min(FindAllSearch::FirstBatch, results.rowCount()); ++row)

@@ -10,9 +10,9 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <algorithm>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,8 +90,7 @@ std::optional<QByteArray> KeptIndex::bookState(const QString& path) {
     std::optional<QByteArray> state;
     struct stat info {};
     QByteArray header(100, '\0');
-    if (::fstat(fd, &info) == 0 &&
-        readAllAt(fd, header.data(), size_t(header.size()), 0) &&
+    if (::fstat(fd, &info) == 0 && readAllAt(fd, header.data(), size_t(header.size()), 0) &&
         header.startsWith("SQLite format 3") && header[18] == 1 && header[19] == 1) { // not WAL
         const int pageField = (uchar(header[16]) << 8) | uchar(header[17]);
         const qint64 pageSize = pageField == 1 ? 65536 : pageField;

@@ -23,4 +23,3 @@ void EarlyLoading::waitForFonts() {
     // Listing the formats the plugins read loads each of them.
     m_imagePlugins = std::thread([] { QImageReader::supportedImageFormats(); });
 }
-

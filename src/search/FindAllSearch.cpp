@@ -1,8 +1,10 @@
 #include "search/FindAllSearch.h"
 
+#include "book/BookDatabase.h"
 #include "book/BookError.h"
 #include "book/JetLike.h"
 #include "book/JetSql.h"
+#include "book/KeptIndex.h"
 #include "book/SearchFolding.h"
 #include "book/TextFilter.h"
 #include "platform/Sqlite.h"
@@ -106,6 +108,13 @@ QString describe(const std::exception& e) {
 }
 } // namespace
 
+// The book's file first, then the filter, which looks for other programs' writes: a write
+// between the two shows in that look, one after them in the search's look at the file.
+void FindAllRequest::takeFilterOf(BookDatabase& book) {
+    bookState = KeptIndex::bookState(book.path());
+    filter = bookState ? book.textFilter() : nullptr;
+}
+
 FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
     : QObject(parent), m_worker(std::make_unique<Worker>()) {
     Worker& w = *m_worker;
@@ -142,7 +151,6 @@ FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
                     sql += QLatin1Char('(') + source.sql + QStringLiteral(") AND ");
                 sql += QLatin1Char('(') + find.sql + QStringLiteral(") ORDER BY rowid");
                 sqlite3_progress_handler(w.db->handle(), 4000, progress, &run);
-                SearchedRanges searched(find, request.filter.get());
                 QList<qint64> batch;
                 int handed = 0; // sections handed to the main thread
                 int batchLimit = FirstBatch;
@@ -158,6 +166,12 @@ FindAllSearch::FindAllSearch(QString bookPath, QObject* parent)
                             // Nothing was written: the read ends all the same.
                         }
                     });
+                    // The read lock taken, the book cannot change until the search ends: the
+                    // filter is the book's if the file is as it was when the filter was.
+                    w.db->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+                    const bool filterHolds = request.filter && request.bookState &&
+                                             KeptIndex::bookState(w.bookPath) == request.bookState;
+                    SearchedRanges searched(find, filterHolds ? request.filter.get() : nullptr);
                     SqliteStatement select(*w.db, sql);
                     int p = 3;
                     for (const QVariant& v : source.params)

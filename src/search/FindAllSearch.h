@@ -3,6 +3,7 @@
 // find text, in reading order, found on a thread of its own with its own connection to the
 // book, so that typing never waits for it. The sections come in batches as they are found; a
 // newer search cancels an older one, whose batches never arrive.
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+class BookDatabase;
 class TextFilter;
 
 struct FindAllRequest {
@@ -22,6 +24,14 @@ struct FindAllRequest {
     QString recordSource; // "tblMain", or a query's SELECT: only its sections
     // The book's text filter when it is read: the search then skips what cannot hold the text.
     std::shared_ptr<const TextFilter> filter;
+    // The book's file as it was before the filter was found to be the book's
+    // (`KeptIndex::bookState`). The search reads the book on a connection of its own, a moment
+    // later: it takes the filter only if the file is still the same once its read has begun,
+    // so that a write by another program in between cannot hide a section. None: no filter.
+    std::optional<QByteArray> bookState;
+
+    // The book's filter as it is now (none while it is being read), and that state.
+    void takeFilterOf(BookDatabase& book);
 };
 
 class FindAllSearch : public QObject {

@@ -172,8 +172,12 @@ void FindAllWindow::search() {
         m_count->clear();
         return;
     }
-    m_search->start(
-        {text, book->ignoresAccents(), m_session.book().recordSource(), book->textFilter()});
+    FindAllRequest request;
+    request.text = text;
+    request.ignoreAccents = book->ignoresAccents();
+    request.recordSource = m_session.book().recordSource();
+    request.takeFilterOf(*book);
+    m_search->start(request);
     showCount();
 }
 

@@ -9,10 +9,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -301,4 +301,3 @@ void KeptIndexTest::readingTheBooksStateKeepsItLocked() {
 
 ORRINDEL_TEST_MAIN(KeptIndexTest)
 #include "test_keptindex.moc"
-

@@ -3,6 +3,7 @@
 
 #include "MainWindowControls.h"
 #include "book/BookDatabase.h"
+#include "book/KeptIndex.h"
 #include "book/TextFilter.h"
 #include "platform/Sqlite.h"
 #include "reading/SearchText.h"
@@ -78,6 +79,7 @@ private slots:
     void aLongBookGivesTheSameSectionsAndLinesThroughTheFilter_data();
     void aLongBookGivesTheSameSectionsAndLinesThroughTheFilter();
     void aMalformedPatternIsReported();
+    void aWriteBeforeTheSearchReadsTheBookIsSeen();
     void aNewerSearchCancelsAnOlderOne();
     void windowListsAsTheReaderTypes();
     void enterShowsTheSectionAndTheWindowStays();
@@ -163,7 +165,8 @@ void FindAllTest::searchFindsEverySectionInReadingOrder() {
     for (const std::shared_ptr<const TextFilter>& through :
          {std::shared_ptr<const TextFilter>(), filter}) {
         Finds finds;
-        searchUntilDone(search, {text, ignoreAccents, source, through}, finds);
+        searchUntilDone(search, {text, ignoreAccents, source, through, KeptIndex::bookState(path)},
+                        finds);
         QCOMPARE(finds.rowids, rowids);
         QCOMPARE(finds.finished, 1);
         QVERIFY(finds.failure.isEmpty());
@@ -219,7 +222,7 @@ void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter() {
     const bool ignoreAccents = QTest::currentDataTag() == QLatin1String("with accents ignored");
     FindAllSearch search(path);
     Finds plain;
-    searchUntilDone(search, {text, ignoreAccents, "tblMain", nullptr}, plain);
+    searchUntilDone(search, {text, ignoreAccents, "tblMain", nullptr, {}}, plain);
     QCOMPARE(plain.rowids.size(), count);
     FindAllResults read;
     read.reset(&db, text, ignoreAccents);
@@ -230,7 +233,8 @@ void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter() {
     QCOMPARE(plain.lines, expected);
     for (const std::shared_ptr<TextFilter>& filter : {bitsOnly, withText}) {
         Finds filtered;
-        searchUntilDone(search, {text, ignoreAccents, "tblMain", filter}, filtered);
+        searchUntilDone(
+            search, {text, ignoreAccents, "tblMain", filter, KeptIndex::bookState(path)}, filtered);
         QCOMPARE(filtered.rowids, plain.rowids);
         QCOMPARE(filtered.lines, expected);
         QCOMPARE(filtered.finished, 1);
@@ -245,9 +249,43 @@ void FindAllTest::aLongBookGivesTheSameSectionsAndLinesThroughTheFilter() {
 void FindAllTest::aMalformedPatternIsReported() {
     FindAllSearch search(writeBook(firstCandidateBookPath(), findBook()));
     Finds finds;
-    searchUntilDone(search, {"[gr", false, "tblMain", nullptr}, finds);
+    searchUntilDone(search, {"[gr", false, "tblMain", nullptr, {}}, finds);
     QCOMPARE(finds.failure, QString("Invalid pattern string"));
     QCOMPARE(finds.finished, 0);
+}
+
+// Another program writes to the book after the window has taken the filter, before the search
+// reads the book on its own connection: the search leaves the filter out and finds the section
+// the write gave the word to. Told that the filter is of the file as it is after the write, it
+// takes the filter, which has not seen the word there: the file's state is what decides.
+void FindAllTest::aWriteBeforeTheSearchReadsTheBookIsSeen() {
+    QList<SectionRow> rows = findBook();
+    for (int i = 0; i < 100; ++i)
+        rows.append(
+            {9000 + i, QString("Filler text of section %1, ").arg(i).repeated(4), 6, "James"});
+    const QString path = writeBook(firstCandidateBookPath(), rows);
+    FindAllRequest request;
+    request.text = "zyzzogeton";
+    request.recordSource = "tblMain";
+    {
+        SqliteDatabase db(path, SqliteDatabase::Mode::ReadOnly);
+        request.bookState = KeptIndex::bookState(path);
+        request.filter = std::make_shared<const TextFilter>(db);
+    }
+    QVERIFY(request.bookState);
+    SqliteDatabase other(path, SqliteDatabase::Mode::ReadWrite);
+    other.exec("UPDATE tblMain SET body = 'Here is a zyzzogeton.' WHERE ID = 9050");
+    SqliteStatement changed(other, "SELECT rowid FROM tblMain WHERE ID = 9050");
+    QVERIFY(changed.step());
+    FindAllSearch search(path);
+    Finds finds;
+    searchUntilDone(search, request, finds);
+    QCOMPARE(finds.rowids, QList<qint64>{changed.columnInt64(0)});
+
+    request.bookState = KeptIndex::bookState(path);
+    Finds trusted;
+    searchUntilDone(search, request, trusted);
+    QCOMPARE(trusted.rowids, QList<qint64>{});
 }
 
 void FindAllTest::aNewerSearchCancelsAnOlderOne() {
@@ -257,9 +295,9 @@ void FindAllTest::aNewerSearchCancelsAnOlderOne() {
         rows.append({i + 1, QString("section %1 of many").arg(i), 1 + i / 100, "Romans"});
     rows.append({99999, "the last one is odd", 269, "Romans"});
     FindAllSearch search(writeBook(firstCandidateBookPath(), rows));
-    search.start({"section", false, "tblMain", nullptr});
+    search.start({"section", false, "tblMain", nullptr, {}});
     Finds finds;
-    searchUntilDone(search, {"odd", false, "tblMain", nullptr}, finds);
+    searchUntilDone(search, {"odd", false, "tblMain", nullptr, {}}, finds);
     QCOMPARE(finds.rowids, QList<qint64>{20001});
     QCOMPARE(finds.lines, QStringList{" Page: 269  the last one is odd"});
     QCOMPARE(finds.finished, 1);
