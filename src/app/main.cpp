@@ -63,8 +63,10 @@ int main(int argc, char* argv[]) {
     early.waitForFonts();
     QtUi ui;
     const std::unique_ptr<ProgramParts> program = StartProgram(ui, command.bookPath);
-    if (!program)
+    if (!program) {
+        early.finish();
         return 1;
+    }
     MainWindow* mainWindow = &program->window();
     instance.raiseOnRequest(mainWindow, book());
     // Closing the main window, by any means, ends the program.

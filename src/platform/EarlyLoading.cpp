@@ -10,6 +10,10 @@ EarlyLoading::EarlyLoading() : m_fonts([] { FcInit(); }) {}
 // A start that ends before its first window (a second start on a book) only waits for the
 // fonts; the application object may be gone by then.
 EarlyLoading::~EarlyLoading() {
+    finish();
+}
+
+void EarlyLoading::finish() {
     if (m_fonts.joinable())
         m_fonts.join();
     if (m_imagePlugins.joinable())

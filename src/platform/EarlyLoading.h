@@ -22,6 +22,9 @@ public:
     // Returns once the font configuration is read, then has the image plugins loaded; the
     // application object must exist. At once after the first call.
     void waitForFonts();
+    // Returns once both are done: before the application object goes, should the start end
+    // while the plugins may still be loading.
+    void finish();
 
 private:
     std::thread m_fonts;
