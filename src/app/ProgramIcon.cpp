@@ -11,8 +11,9 @@
 namespace {
 constexpr int LargestWindowIcon = 64;
 
-// The bitmaps compiled in, by their side in pixels, as their names give it ("orrindel-32.png"):
-// knowing the sizes reads none of them.
+// The bitmaps compiled in (not the SVG drawing they come from: Qt draws SVG only with its SVG
+// module), by their side in pixels as their names give it ("orrindel-32.png"): knowing the
+// sizes reads none of them.
 QMap<int, QString> bitmapFiles() {
     const QString prefix = QStringLiteral("orrindel-");
     const QString suffix = QStringLiteral(".png");
