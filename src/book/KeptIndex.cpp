@@ -52,7 +52,7 @@ int bookDescriptor(const QString& path, const struct stat& named) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    // Kept, like every other, even when it turns out to be of no use.
+    // Never closed, even when it turns out to be of no use: it may be the book's.
     struct stat opened {};
     if (::fstat(fd, &opened) != 0)
         return -1;
