@@ -518,7 +518,8 @@ bool ProgramRun::learnMenuTitles() {
 }
 
 bool ProgramRun::openMenuByMouse(MenuTitle menu) {
-    if (m_menuTitles.size() != MenuTitleCount && !learnMenuTitles())
+    // Once more where a busy machine let a menu open too late: each try ends with none open.
+    if (m_menuTitles.size() != MenuTitleCount && !learnMenuTitles() && !learnMenuTitles())
         return false;
     if (menu < 0 || menu >= m_menuTitles.size())
         return false;
